@@ -1,0 +1,88 @@
+#include "core/letters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelto {
+
+namespace {
+
+char32_t replier(char32_t c) {
+  switch (minuscule(c)) {
+    case 0xE0:  // à
+    case 0xE2:  // â
+      return U'A';
+    case 0xE8:  // è
+    case 0xE9:  // é
+    case 0xEA:  // ê
+      return U'E';
+    case 0xEE: return U'I';  // î
+    case 0xF4: return U'O';  // ô
+    case 0xF9: return U'U';  // ù
+    case 0xE7: return U'C';  // ç
+    default: return majuscule(minuscule(c));
+  }
+}
+
+int valeur(char32_t c) {
+  const char32_t r = replier(c);
+  if (r < U'A' || r > U'Z') return 0;
+  return static_cast<int>((r - U'A') % 9) + 1;
+}
+
+}  // namespace
+
+int valeur_lettre(TexteVue texte) { return texte.empty() ? 0 : valeur(texte.front()); }
+
+Texte lettre_sans_accent(TexteVue texte) {
+  if (texte.empty()) return {};
+  return Texte(1, replier(texte.front()));
+}
+
+bool est_voyelle(char32_t c) {
+  switch (majuscule(c)) {
+    case U'A':
+    case U'E':
+    case U'I':
+    case U'O':
+    case U'U':
+    case U'Y': return true;
+    default: return false;
+  }
+}
+
+bool est_voyelle(TexteVue texte) { return !texte.empty() && est_voyelle(texte.front()); }
+
+float somme_lettres(TexteVue texte) {
+  float somme = 0;
+  for (char32_t c : texte) somme += static_cast<float>(valeur(majuscule(c)));
+  return somme;
+}
+
+float somme_voyelles(TexteVue texte) {
+  float somme = 0;
+  for (char32_t c : texte)
+    if (est_voyelle(c)) somme += static_cast<float>(valeur(c));
+  return somme;
+}
+
+float somme_consonnes(TexteVue texte) {
+  float somme = 0;
+  for (char32_t c : texte)
+    if (!est_voyelle(c)) somme += static_cast<float>(valeur(c));
+  return somme;
+}
+
+Texte lettres_seules(TexteVue texte) {
+  Texte out;
+  for (char32_t c : en_majuscules(sans_blancs(texte)))
+    if (c >= U'A' && c <= U'Z') out.push_back(c);
+  return out;
+}
+
+std::int16_t vers_entier16(double x) {
+  const double r = std::nearbyint(x);  // the default rounding mode sends halves to even
+  return static_cast<std::int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+}  // namespace zelto

@@ -1,0 +1,37 @@
+// Letter rules: what a letter is worth, how French accents fold, which letters are vowels,
+// and the sums of a name's letter values.
+#pragma once
+
+#include <cstdint>
+
+#include "core/text.h"
+
+namespace zelto {
+
+// Value 1..9 of the first character after folding (A=1 ... I=9, J=1 ...); 0 for an empty
+// text and for anything that does not fold into A..Z (blanks, hyphens, digits, ë, û, œ ...).
+int valeur_lettre(TexteVue texte);
+
+// The first character folded (à â -> A, è é ê -> E, î -> I, ô -> O, ù -> U, ç -> C) and
+// upper-cased; empty for an empty text.
+Texte lettre_sans_accent(TexteVue texte);
+
+// True when the upper-cased first character is A, E, I, O, U or Y. Accented vowels are not
+// folded here, so É is not a vowel.
+bool est_voyelle(TexteVue texte);
+bool est_voyelle(char32_t c);
+
+// Letter sums, accumulated in single precision like every total of the program.
+float somme_lettres(TexteVue texte);
+float somme_voyelles(TexteVue texte);
+float somme_consonnes(TexteVue texte);
+
+// The text trimmed, upper-cased and stripped of everything outside A..Z (accented letters
+// are dropped, not folded).
+Texte lettres_seules(TexteVue texte);
+
+// A whole number held in single precision converted to a 16-bit integer, a half going to
+// the even neighbour. Values beyond the 16-bit range are clamped.
+std::int16_t vers_entier16(double x);
+
+}  // namespace zelto

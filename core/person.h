@@ -1,0 +1,96 @@
+// The person being analysed: the five boxes as typed, the stored copy that every analysis
+// window computes from, and the checks that turn the one into the other.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/text.h"
+
+namespace zelto {
+
+// The five boxes of the main window, as typed (untrimmed).
+struct PersonInput {
+  Texte prenom;  // Text1
+  Texte nom;     // Text2
+  Texte jour;    // Text3
+  Texte mois;    // Text4
+  Texte annee;   // Text5
+};
+
+// The stored copy: starts empty, changed field by field only by the field checks.
+struct PersonRecord {
+  Texte prenom;
+  Texte nom;
+  std::int16_t jour = 0;
+  std::int16_t mois = 0;
+  std::int16_t annee = 0;
+
+  bool operator==(const PersonRecord&) const = default;
+};
+
+// Letter totals of the first name followed by the surname, and the date total, stored by
+// the character chart next to the PersonRecord.
+struct PersonTotals {
+  std::int16_t voyelles = 0;
+  std::int16_t consonnes = 0;
+  std::int16_t lettres = 0;
+  // d + m + y: wider than the other totals, as the year alone may reach 32767.
+  std::int32_t date = 0;
+
+  bool operator==(const PersonTotals&) const = default;
+};
+
+// What the analysis windows share for the whole run.
+struct StoredPerson {
+  PersonRecord record;
+  PersonTotals totals;
+};
+
+// The box that takes the keyboard focus after a failed check.
+enum class Champ { Text1, Text2, Text3, Text4, Text5 };
+
+struct CheckFailure {
+  std::string message;  // UTF-8, shown as is
+  std::string titre;    // "Erreur" or "Attention"
+  std::optional<Champ> focus;
+
+  bool operator==(const CheckFailure&) const = default;
+};
+
+struct CheckOutcome {
+  std::optional<CheckFailure> echec;
+  bool dates_verifiees = false;  // false when the three date boxes were blank and skipped
+
+  bool ok() const { return !echec.has_value(); }
+};
+
+inline constexpr const char* kMessageIncomplet =
+    "Vous devez saisir d'abord le prénom, le nom et les dates";
+
+// Longest first name or surname the chart accepts: far above any real name, far below
+// what would overflow a 16-bit letter total.
+inline constexpr std::size_t kLongueurNomMax = 1000;
+
+// The main window's check that none of the five trimmed boxes is empty.
+std::optional<CheckFailure> verifier_complet(const PersonInput& saisie);
+
+// The character chart's field check: names, then day, month and year, storing each field
+// into `stockee` as its step succeeds. A failure leaves the earlier steps stored.
+CheckOutcome verifier_caractere(const PersonInput& saisie, PersonRecord& stockee);
+
+// The life plan's field check: the three date steps only.
+CheckOutcome verifier_plan(const PersonInput& saisie, PersonRecord& stockee);
+
+// The number test of a date box: a trimmed, non-empty decimal number (sign, "." or ","
+// as decimal separator, exponent).
+bool est_numerique(TexteVue texte);
+// The leading decimal number of the text, with "." as the decimal point ("12,5" reads 12).
+double valeur_numerique(TexteVue texte);
+
+// PersonTotals of a record: the three letter totals of first name + surname, and the date
+// total given by the caller (d + m + y of the run's checked date, or 0).
+PersonTotals totaux_personne(const PersonRecord& personne, std::int32_t total_date);
+
+}  // namespace zelto

@@ -1,0 +1,170 @@
+#include "core/text.h"
+
+#include <array>
+
+namespace zelto {
+
+namespace {
+
+// Bytes 0x80..0x9F of Windows-1252; 0 marks the five bytes the code page leaves unassigned.
+constexpr std::array<char32_t, 32> kHaut = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool est_blanc(char32_t c) { return c == U' '; }
+
+}  // namespace
+
+Texte depuis_utf8(std::string_view s) {
+  Texte out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b0 < 0x80) {
+      cp = b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = b0 & 0x07;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      if (i + k >= s.size()) {
+        ok = false;
+        break;
+      }
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if ((b & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string vers_utf8(TexteVue texte) {
+  std::string out;
+  out.reserve(texte.size());
+  for (char32_t c : texte) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::optional<unsigned char> code_cp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < kHaut.size(); ++i)
+    if (kHaut[i] != 0 && kHaut[i] == c) return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}
+
+char32_t depuis_cp1252(unsigned char octet) {
+  if (octet >= 0x80 && octet <= 0x9F) {
+    const char32_t c = kHaut[octet - 0x80];
+    return c != 0 ? c : octet;
+  }
+  return octet;
+}
+
+std::optional<std::string> encoder_cp1252(TexteVue texte) {
+  std::string out;
+  out.reserve(texte.size());
+  for (char32_t c : texte) {
+    const auto code = code_cp1252(c);
+    if (!code) return std::nullopt;
+    out.push_back(static_cast<char>(*code));
+  }
+  return out;
+}
+
+Texte decoder_cp1252(std::string_view octets) {
+  Texte out;
+  out.reserve(octets.size());
+  for (char o : octets) out.push_back(depuis_cp1252(static_cast<unsigned char>(o)));
+  return out;
+}
+
+char32_t majuscule(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  switch (c) {
+    case 0x0161: return 0x0160;  // š
+    case 0x0153: return 0x0152;  // œ
+    case 0x017E: return 0x017D;  // ž
+    case 0x00FF: return 0x0178;  // ÿ
+    default: return c;
+  }
+}
+
+char32_t minuscule(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  switch (c) {
+    case 0x0160: return 0x0161;
+    case 0x0152: return 0x0153;
+    case 0x017D: return 0x017E;
+    case 0x0178: return 0x00FF;
+    default: return c;
+  }
+}
+
+Texte en_majuscules(TexteVue texte) {
+  Texte out(texte);
+  for (char32_t& c : out) c = majuscule(c);
+  return out;
+}
+
+Texte sans_blancs(TexteVue texte) {
+  std::size_t debut = 0;
+  std::size_t fin = texte.size();
+  while (debut < fin && est_blanc(texte[debut])) ++debut;
+  while (fin > debut && est_blanc(texte[fin - 1])) --fin;
+  return Texte(texte.substr(debut, fin - debut));
+}
+
+std::string sans_blancs(std::string_view texte) {
+  std::size_t debut = 0;
+  std::size_t fin = texte.size();
+  while (debut < fin && texte[debut] == ' ') ++debut;
+  while (fin > debut && texte[fin - 1] == ' ') --fin;
+  return std::string(texte.substr(debut, fin - debut));
+}
+
+}  // namespace zelto

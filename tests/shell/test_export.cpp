@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "shell/export_command.h"
+
+namespace shell {
+namespace {
+
+struct Resultat {
+  int statut;
+  std::string out, err;
+};
+
+Resultat lancer(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int statut = executer_export(args, out, err);
+  return {statut, out.str(), err.str()};
+}
+
+std::vector<std::string> personne(const char* jour = "12") {
+  return {"--first-name", " Marie ", "--surname", "Dupont", "--day", jour, "--month", "7",
+          "--year", "1975", "--today", "2010-06-01"};
+}
+
+TEST(Export, PersonneApresLesControles) {
+  auto args = personne("1.5");
+  const Resultat r = lancer(args);
+  ASSERT_EQ(r.statut, kSortieOk) << r.err;
+  const auto doc = nlohmann::ordered_json::parse(r.out);
+  EXPECT_EQ(doc["person"]["first_name"], "Marie");
+  EXPECT_EQ(doc["person"]["surname"], "Dupont");
+  EXPECT_EQ(doc["person"]["day"], 2);
+  EXPECT_EQ(doc["person"]["month"], 7);
+  EXPECT_EQ(doc["person"]["year"], 1975);
+  EXPECT_EQ(doc["today"], "2010-06-01");
+  EXPECT_EQ(doc.begin().key(), "person");
+  EXPECT_TRUE(r.err.empty());
+  EXPECT_EQ(lancer(args).out, r.out);  // same arguments, same bytes
+}
+
+TEST(Export, ControleEchoueSurStderrStatut2) {
+  const Resultat r = lancer(personne("32"));
+  EXPECT_EQ(r.statut, kSortieControle);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.err, "Jour incorrect\n");
+
+  const Resultat vide = lancer({"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7"});
+  EXPECT_EQ(vide.statut, kSortieControle);
+  EXPECT_EQ(vide.err, "Vous devez saisir d'abord le prénom, le nom et les dates\n");
+}
+
+TEST(Export, LigneDeCommandeFausseStatut64) {
+  for (const auto& args : {std::vector<std::string>{"--inconnue", "x"}, std::vector<std::string>{"--today", "hier"},
+                           std::vector<std::string>{"--today", "2010-13-01"}, std::vector<std::string>{"--day"},
+                           std::vector<std::string>{"--view", "nulle"}}) {
+    const Resultat r = lancer(args);
+    EXPECT_EQ(r.statut, kSortieUsage) << args[0];
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("usage: zelto export"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,28 @@
+// The five boxes of the main window as the analysis windows see them: their texts, and
+// the keyboard focus that a failed check moves into one of them.
+#pragma once
+
+#include "core/person.h"
+
+namespace ui {
+
+class PersonBoxes {
+ public:
+  virtual ~PersonBoxes() = default;
+  virtual zelto::PersonInput saisie() const = 0;
+  virtual void donner_focus(zelto::Champ champ) = 0;
+};
+
+// Boxes held in memory, for tests and for the command line.
+class BoxesEnMemoire final : public PersonBoxes {
+ public:
+  BoxesEnMemoire() = default;
+  explicit BoxesEnMemoire(zelto::PersonInput s) : texte(std::move(s)) {}
+  zelto::PersonInput saisie() const override { return texte; }
+  void donner_focus(zelto::Champ champ) override { focus = champ; }
+
+  zelto::PersonInput texte;
+  std::optional<zelto::Champ> focus;
+};
+
+}  // namespace ui
