@@ -10,6 +10,8 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent) {}
 
 AnalysisWindow::~AnalysisWindow() { emit dechargee(); }
 
+Echec AnalysisWindow::imprimer() { return document().imprimer_fenetre(*this); }
+
 QMdiSubWindow* AnalysisWindow::sous_fenetre() const {
   return qobject_cast<QMdiSubWindow*>(parentWidget());
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "ui/printing.h"
+
 class QMdiSubWindow;
 
 namespace ui {
@@ -23,6 +25,9 @@ class AnalysisWindow : public QWidget {
   virtual void effacer() = 0;
   // Size and place the window in the workspace, as its load handler does.
   virtual void charger() = 0;
+  // Add the window to the running print document (ui/printing.h). Without a dressing of
+  // its own a window prints its image as it is on screen.
+  virtual Echec imprimer();
 
   // The workspace frame around the window, once the main window has added it.
   QMdiSubWindow* sous_fenetre() const;

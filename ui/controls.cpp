@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,6 +64,13 @@ QWidget* creer(QWidget* parent, const ControlSpec& s) {
     case Sorte::Bouton: return new QPushButton(caption, parent);
     case Sorte::Texte: return new QLineEdit(caption, parent);
     case Sorte::Case: return new QCheckBox(caption, parent);
+    case Sorte::Liste: {
+      auto* c = new QComboBox(parent);
+      c->setEditable(true);
+      c->setInsertPolicy(QComboBox::NoInsert);
+      c->setEditText(caption);
+      return c;
+    }
   }
   return nullptr;
 }

@@ -22,6 +22,7 @@ enum class Sorte {
   Bouton,  // QPushButton
   Texte,   // QLineEdit
   Case,    // QCheckBox
+  Liste,   // editable drop-down list: QComboBox, its edit text = caption
 };
 
 enum class Dessin { Rectangle, Ovale, Cercle, Carre, RectangleArrondi };

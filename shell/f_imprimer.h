@@ -1,0 +1,41 @@
+// The print dialog "Imprimer": a printer and the windows to print. "OK" makes the chosen
+// printer current, prints the ticked windows as one document and makes the starting
+// printer current again; "Annuler" closes it. Both close (and destroy) the dialog; it is
+// built afresh, boxes unticked, each time it is opened.
+#pragma once
+
+#include <QDialog>
+
+#include "shell/hote_impression.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace shell {
+
+class FImprimer : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FImprimer(HoteImpression& hote, QWidget* parent = nullptr);
+
+  // The current printer when the dialog was loaded, when it is in the list; else empty.
+  const QString& imprimante_depart() const { return depart_; }
+
+  void ok();
+  void annuler();
+  void reject() override;
+
+ private:
+  void charger();
+
+  HoteImpression& hote_;
+  QString depart_;
+  QComboBox* liste_ = nullptr;
+  QCheckBox* caractere_ = nullptr;
+  QCheckBox* plan_ = nullptr;
+  QCheckBox* annee_ = nullptr;
+  QCheckBox* trace_ = nullptr;
+};
+
+}  // namespace shell

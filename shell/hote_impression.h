@@ -1,0 +1,47 @@
+// What printing asks of the main window: the analysis windows' open flags, computing and
+// showing a window, hiding it again, and its printing. The print dialog and `zelto print`
+// print through it; tests replace it.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+#include "ui/printing.h"
+
+namespace shell {
+
+enum class Vue { Caractere, Plan, Trace, Annee };
+
+class HoteImpression {
+ public:
+  virtual ~HoteImpression() = default;
+  // The window's open flag.
+  virtual bool ouverte(Vue v) const = 0;
+  // Clears the window (`raz` for the year view), computes it, shows it and sets its open
+  // flag; `cocher` also ticks its "Affichage" entry.
+  virtual void calculer_et_montrer(Vue v, bool cocher) = 0;
+  // Hides the window and clears its open flag; its tick is left as it is.
+  virtual void cacher(Vue v) = 0;
+  // The window's `imprimer`: adds its pages to the running document.
+  virtual ui::Echec imprimer(Vue v) = 0;
+  // First name and surname of the stored person.
+  virtual std::pair<QString, QString> noms() const = 0;
+};
+
+struct PagesAImprimer {
+  bool caractere = false;
+  bool plan = false;
+  bool annee = false;
+  bool trace = false;
+  bool aucune() const { return !caractere && !plan && !annee && !trace; }
+};
+
+// Prints the chosen windows on the current printer as one document, in the order
+// character chart, life plan, year view, life trace. A window that is not open is
+// computed and shown for it; the chart then stays open and ticked, the others are hidden
+// again. The document is ended when something printed. At the first failure the windows
+// still shown for printing are hidden again, the document is dropped (nothing reaches
+// the printer) and the failure is returned.
+ui::Echec imprimer_pages(HoteImpression& hote, const PagesAImprimer& pages);
+
+}  // namespace shell

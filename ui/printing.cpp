@@ -1,0 +1,342 @@
+#include "ui/printing.h"
+
+#include <cups/cups.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// A PDF file has no printer to ask for its printable area: a margin that any printer the
+// file may later go to can print inside.
+constexpr double kMargePdfMm = 10.0;
+
+ErreurImpression erreur(const QString& message) { return ErreurImpression{message}; }
+
+class ImprimantesCups final : public Imprimantes {
+ public:
+  QStringList noms() const override { return QPrinterInfo::availablePrinterNames(); }
+  QString defaut() const override { return QPrinterInfo::defaultPrinterName(); }
+
+  std::optional<QPageLayout> page_a4_paysage(const QString& nom) const override {
+    // Qt keeps its previous printer when asked for an unknown name: check what it chose.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nom);
+    if (info.isNull() || info.printerName() != nom) return std::nullopt;
+    QPrinter imprimante(info, QPrinter::HighResolution);
+    if (!imprimante.isValid() || imprimante.printerName() != nom) return std::nullopt;
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    return imprimante.pageLayout();
+  }
+
+  // Qt's own CUPS engine drops the scheduler's answer, so a refused job would vanish
+  // without a word: the document is queued here and the answer read.
+  Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
+    cups_option_t* options = nullptr;
+    int n = cupsAddOption("media", "A4", 0, &options);
+    const int travail = cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
+                                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n,
+                                       options);
+    cupsFreeOptions(n, options);
+    if (travail > 0) return std::nullopt;
+    return erreur(QStringLiteral("L'imprimante « %1 » a refusé le document : %2.")
+                      .arg(nom, QString::fromUtf8(cupsLastErrorString())));
+  }
+};
+
+class ChoixParDialogue final : public ChoixFichierPdf {
+ public:
+  std::optional<QString> demander(QWidget* parent, const QString& propose) override {
+    QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"), propose,
+                                                  QStringLiteral("Documents PDF (*.pdf)"));
+    if (chemin.isEmpty()) return std::nullopt;
+    if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
+    return chemin;
+  }
+};
+
+struct Etat {
+  Imprimantes* imprimantes = nullptr;  // nullptr: CUPS
+  std::optional<QString> courante;     // read from the platform on first use
+  QString fichier_pdf;
+  QString titre = QStringLiteral("Zelto Version Pro");
+  std::unique_ptr<TravailImpression> document;
+  ChoixFichierPdf* choix = nullptr;  // nullptr: the file dialog
+};
+
+Etat& etat() {
+  static Etat e;
+  return e;
+}
+
+// Pages are laid out in the screen's logical pixels, so that a window drawn on paper uses
+// the same font metrics as on screen and its text stays inside its labels.
+int resolution_ecran() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const int dpi = ecran ? qRound(ecran->logicalDotsPerInchY()) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+Imprimantes& imprimantes() {
+  static ImprimantesCups cups;
+  return etat().imprimantes ? *etat().imprimantes : cups;
+}
+
+void remplacer_imprimantes(Imprimantes* i) {
+  abandonner_document();
+  etat().imprimantes = i;
+  etat().courante.reset();
+}
+
+QStringList liste_imprimantes() {
+  QStringList noms = imprimantes().noms();
+  noms.append(kFichierPdf);
+  return noms;
+}
+
+QString imprimante_courante() {
+  Etat& e = etat();
+  if (!e.courante) e.courante = imprimantes().defaut();
+  return *e.courante;
+}
+
+bool SelectPrinter(QString printer_name) {
+  const QStringList noms = liste_imprimantes();
+  if (!noms.contains(printer_name)) return false;
+  etat().courante = printer_name;
+  return true;
+}
+
+QString fichier_pdf() { return etat().fichier_pdf; }
+void fixer_fichier_pdf(const QString& chemin) { etat().fichier_pdf = chemin; }
+
+QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
+  QString personne = (prenom.trimmed() + QLatin1Char(' ') + nom.trimmed()).trimmed();
+  QString base = personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne;
+  // The names come from the user: none of their characters may lead the path elsewhere.
+  for (QChar& c : base) {
+    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  }
+  QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (dossier.isEmpty()) dossier = QDir::homePath();
+  return QDir(dossier).filePath(base + QStringLiteral(".pdf"));
+}
+
+ChoixFichierPdf& choix_fichier_pdf() {
+  static ChoixParDialogue dialogue;
+  return etat().choix ? *etat().choix : dialogue;
+}
+void remplacer_choix_fichier_pdf(ChoixFichierPdf* c) { etat().choix = c; }
+
+// ---------------------------------------------------------------------------------------
+
+struct TravailImpression::Etat {
+  QString imprimante;
+  QString fichier;
+  QString titre;
+  // Declared before the writer and the painter, destroyed after them.
+  std::unique_ptr<QSaveFile> sortie_fichier;
+  std::unique_ptr<QTemporaryFile> sortie_spool;
+  std::unique_ptr<QPdfWriter> pdf;
+  QPainter peintre;
+  int pages = 0;
+  bool fini = false;
+  Echec echec;
+
+  Echec echouer(const QString& message) {
+    echec = erreur(message);
+    return echec;
+  }
+
+  Echec commencer() {
+    if (echec) return echec;
+    if (fini) return echouer(QStringLiteral("Le document est déjà terminé."));
+    if (pdf) return std::nullopt;
+    QPageLayout page;
+    QIODevice* sortie = nullptr;
+    if (imprimante.isEmpty()) {
+      return echouer(QStringLiteral("Aucune imprimante n'est choisie : installez une imprimante "
+                                    "ou choisissez « %1 ».")
+                         .arg(kFichierPdf));
+    }
+    if (imprimante == kFichierPdf) {
+      if (fichier.isEmpty()) return echouer(QStringLiteral("Aucun fichier PDF n'est choisi."));
+      page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                         QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
+      sortie_fichier = std::make_unique<QSaveFile>(fichier);
+      if (!sortie_fichier->open(QIODevice::WriteOnly)) {
+        return echouer(QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
+                           .arg(QDir::toNativeSeparators(fichier), sortie_fichier->errorString()));
+      }
+      sortie = sortie_fichier.get();
+    } else {
+      const std::optional<QPageLayout> a4 = imprimantes().page_a4_paysage(imprimante);
+      if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
+      page = *a4;
+      sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
+      if (!sortie_spool->open()) {
+        return echouer(QStringLiteral("Le document pour l'imprimante « %1 » ne peut pas être préparé : %2.")
+                           .arg(imprimante, sortie_spool->errorString()));
+      }
+      sortie = sortie_spool.get();
+    }
+    pdf = std::make_unique<QPdfWriter>(sortie);
+    pdf->setPageLayout(page);
+    pdf->setResolution(resolution_ecran());
+    pdf->setTitle(titre);
+    pdf->setCreator(QStringLiteral("Zelto Version Pro"));
+    if (!peintre.begin(pdf.get())) return echouer(QStringLiteral("Le document ne peut pas être commencé."));
+    return std::nullopt;
+  }
+
+  Echec page_suivante() {
+    if (pages > 0 && !pdf->newPage()) return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
+    ++pages;
+    return std::nullopt;
+  }
+
+  void fermer() {
+    if (peintre.isActive()) peintre.end();
+    fini = true;
+  }
+};
+
+TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre) : e_(std::make_unique<Etat>()) {
+  e_->imprimante = std::move(imprimante);
+  e_->fichier = std::move(fichier);
+  e_->titre = std::move(titre);
+}
+
+TravailImpression::~TravailImpression() { abandonner(); }
+
+Echec TravailImpression::imprimer_fenetre(QWidget& fenetre) {
+  if (auto e = e_->commencer()) return e;
+  if (auto e = e_->page_suivante()) return e;
+  const QSize taille = fenetre.size();
+  if (taille.isEmpty()) return std::nullopt;
+  QPainter& p = e_->peintre;
+  const double largeur = e_->pdf->width();
+  const double hauteur = e_->pdf->height();
+  const double echelle = std::min(largeur / taille.width(), hauteur / taille.height());
+  p.save();
+  p.translate((largeur - taille.width() * echelle) / 2.0, 0.0);
+  p.scale(echelle, echelle);
+  // Drawn straight onto the PDF: a QPrinter target would make Qt go through a pixmap.
+  fenetre.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  p.restore();
+  return std::nullopt;
+}
+
+Echec TravailImpression::imprimer_texte(const QString& texte, const QFont& police, double tabulation_points) {
+  if (auto e = e_->commencer()) return e;
+  QPdfWriter& pdf = *e_->pdf;
+  QTextDocument doc;
+  doc.documentLayout()->setPaintDevice(&pdf);
+  doc.setDocumentMargin(0);
+  doc.setDefaultFont(police);
+  QTextOption option;
+  option.setTabStopDistance(tabulation_points * pdf.resolution() / 72.0);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  doc.setDefaultTextOption(option);
+  QString lignes = texte;
+  lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  doc.setPlainText(lignes);
+  const double largeur = pdf.width();
+  const double hauteur = pdf.height();
+  doc.setPageSize(QSizeF(largeur, hauteur));
+  // The layout keeps every line whole on one page; each page shows its slice of it.
+  for (int i = 0; i < doc.pageCount(); ++i) {
+    if (auto e = e_->page_suivante()) return e;
+    QPainter& p = e_->peintre;
+    p.save();
+    const QRectF tranche(0.0, i * hauteur, largeur, hauteur);
+    p.translate(0.0, -tranche.top());
+    p.setClipRect(tranche);
+    QAbstractTextDocumentLayout::PaintContext contexte;
+    contexte.clip = tranche;
+    contexte.palette.setColor(QPalette::Text, Qt::black);
+    doc.documentLayout()->draw(&p, contexte);
+    p.restore();
+  }
+  return std::nullopt;
+}
+
+Echec TravailImpression::terminer() {
+  Etat& e = *e_;
+  if (e.echec) return e.echec;
+  if (e.fini) return std::nullopt;
+  if (!e.pdf) {
+    e.fini = true;
+    return std::nullopt;
+  }
+  const bool ecrit = e.peintre.end();
+  e.fini = true;
+  if (e.sortie_fichier) {
+    if (!ecrit || !e.sortie_fichier->commit()) {
+      return e.echouer(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
+                           .arg(QDir::toNativeSeparators(e.fichier), e.sortie_fichier->errorString()));
+    }
+    return std::nullopt;
+  }
+  if (!ecrit || !e.sortie_spool->flush()) {
+    return e.echouer(
+        QStringLiteral("Le document pour l'imprimante « %1 » n'a pas pu être préparé.").arg(e.imprimante));
+  }
+  if (auto refus = imprimantes().envoyer(e.imprimante, e.sortie_spool->fileName(), e.titre)) {
+    e.echec = refus;
+    return refus;
+  }
+  return std::nullopt;
+}
+
+void TravailImpression::abandonner() {
+  Etat& e = *e_;
+  if (e.fini) return;
+  e.fermer();
+  if (e.sortie_fichier) e.sortie_fichier->cancelWriting();
+}
+
+int TravailImpression::pages() const { return e_->pages; }
+const QString& TravailImpression::imprimante() const { return e_->imprimante; }
+
+// ---------------------------------------------------------------------------------------
+
+TravailImpression& document() {
+  Etat& e = etat();
+  if (!e.document) e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
+  return *e.document;
+}
+
+Echec terminer_document() {
+  std::unique_ptr<TravailImpression> d = std::move(etat().document);
+  return d ? d->terminer() : std::nullopt;
+}
+
+void abandonner_document() {
+  std::unique_ptr<TravailImpression> d = std::move(etat().document);
+  if (d) d->abandonner();
+}
+
+bool document_en_cours() { return etat().document != nullptr; }
+
+void fixer_titre_document(const QString& titre) { etat().titre = titre; }
+
+}  // namespace ui

@@ -1,0 +1,125 @@
+// Printing: the installed printers, the current printer, and the document that the
+// analysis windows add their pages to.
+//
+// The print dialog makes a printer current (`SelectPrinter`), each window it prints adds
+// its page or pages to `document()`, and the dialog ends the document once
+// (`terminer_document`), so that all chosen windows come out as one print job. Pages are
+// A4 landscape. A window is drawn with QWidget::render (vector text); a text report is
+// set in its fixed-pitch font with its tab stops and paginated.
+//
+// Besides the installed printers there is one more destination, "Fichier PDF": the same
+// document written into a PDF file chosen by the user.
+//
+// Failures are values with a French message, shown by whoever asked for the printing.
+#pragma once
+
+#include <QFont>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+struct ErreurImpression {
+  QString message;
+};
+using Echec = std::optional<ErreurImpression>;
+
+// The last entry of the printer list: print into a PDF file.
+inline const QString kFichierPdf = QStringLiteral("Fichier PDF");
+
+// The installed printers and their spooler, behind an interface that tests replace.
+class Imprimantes {
+ public:
+  virtual ~Imprimantes() = default;
+  // Device names, in the platform's order.
+  virtual QStringList noms() const = 0;
+  // The user's default printer; empty when there is none.
+  virtual QString defaut() const = 0;
+  // The A4 landscape page of an installed printer (its printable area); nothing when no
+  // installed printer has that name.
+  virtual std::optional<QPageLayout> page_a4_paysage(const QString& nom) const = 0;
+  // Queues a finished PDF document on the printer; the error when the printer refuses it.
+  virtual Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) = 0;
+};
+
+// The printers in use: the platform's (CUPS) unless replaced.
+Imprimantes& imprimantes();
+// Replaces them (nullptr restores the platform's). The caller keeps ownership. Resets the
+// current printer to the new default.
+void remplacer_imprimantes(Imprimantes* i);
+
+// The printer list as the print dialog shows it: the installed printers, then "Fichier PDF".
+QStringList liste_imprimantes();
+
+// The device name of the current printer ("Fichier PDF" for the PDF file); at start the
+// default printer, empty when there is none.
+QString imprimante_courante();
+
+// Makes the entry of the printer list named exactly `printer_name` current; false, with
+// nothing changed, when there is none. Never falls back to another printer.
+bool SelectPrinter(QString printer_name);
+
+// The file that "Fichier PDF" writes into.
+QString fichier_pdf();
+void fixer_fichier_pdf(const QString& chemin);
+
+// "Zelto - Marie Dupont.pdf" in the user's documents folder; characters that a file name
+// cannot hold are replaced by "_".
+QString fichier_pdf_propose(const QString& prenom, const QString& nom);
+
+// Asks the user where to write the PDF file, behind an interface that tests replace.
+class ChoixFichierPdf {
+ public:
+  virtual ~ChoixFichierPdf() = default;
+  // The chosen path, or nothing when the user gives up.
+  virtual std::optional<QString> demander(QWidget* parent, const QString& propose) = 0;
+};
+ChoixFichierPdf& choix_fichier_pdf();
+void remplacer_choix_fichier_pdf(ChoixFichierPdf* c);
+
+// The pages of one print job, on one printer or into one PDF file. Nothing is opened before
+// the first page; the document goes to its printer (or its file is written) only at
+// `terminer`. Once a step has failed, every further step reports that failure.
+class TravailImpression {
+ public:
+  // `imprimante` is a device name or kFichierPdf (then `fichier` is the PDF file).
+  TravailImpression(QString imprimante, QString fichier, QString titre);
+  ~TravailImpression();  // abandons what was not ended
+  TravailImpression(const TravailImpression&) = delete;
+  TravailImpression& operator=(const TravailImpression&) = delete;
+
+  // One page: the window and its visible children as they are on screen, scaled to fit
+  // the printable area with their proportions kept, at the top of the page, centred.
+  Echec imprimer_fenetre(QWidget& fenetre);
+  // As many pages as the text needs, in `police`, tab stops every `tabulation_points`.
+  Echec imprimer_texte(const QString& texte, const QFont& police, double tabulation_points);
+  // Ends the document and sends it (or writes the file). Without pages nothing is sent.
+  Echec terminer();
+  // Drops the pages: nothing is sent, the PDF file is left as it was.
+  void abandonner();
+
+  int pages() const;
+  const QString& imprimante() const;
+
+ private:
+  struct Etat;
+  std::unique_ptr<Etat> e_;
+};
+
+// The document of the current printer: created on first use, for the current printer as
+// it is then, and shared by every window that prints until it is ended or abandoned.
+TravailImpression& document();
+// Ends the running document (nothing when none runs).
+Echec terminer_document();
+void abandonner_document();
+// Whether a document runs, and how many pages it has.
+bool document_en_cours();
+// The title the next document gets in the printer's queue and the PDF's properties.
+void fixer_titre_document(const QString& titre);
+
+}  // namespace ui
