@@ -15,9 +15,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -261,20 +264,28 @@ Echec TravailImpression::imprimer_texte(const QString& texte, const QFont& polic
   doc.setPlainText(lignes);
   const double largeur = pdf.width();
   const double hauteur = pdf.height();
+  // With a page size the layout moves a line that would cross the foot of a page to the
+  // top of the next one; each line is then drawn on its own page only, so that no page
+  // holds a clipped copy of its neighbour's first line.
   doc.setPageSize(QSizeF(largeur, hauteur));
-  // The layout keeps every line whole on one page; each page shows its slice of it.
-  for (int i = 0; i < doc.pageCount(); ++i) {
-    if (auto e = e_->page_suivante()) return e;
-    QPainter& p = e_->peintre;
-    p.save();
-    const QRectF tranche(0.0, i * hauteur, largeur, hauteur);
-    p.translate(0.0, -tranche.top());
-    p.setClipRect(tranche);
-    QAbstractTextDocumentLayout::PaintContext contexte;
-    contexte.clip = tranche;
-    contexte.palette.setColor(QPalette::Text, Qt::black);
-    doc.documentLayout()->draw(&p, contexte);
-    p.restore();
+  doc.pageCount();
+  QPainter& p = e_->peintre;
+  int page = -1;
+  for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
+    const QTextLayout* mise = bloc.layout();
+    for (int i = 0; i < mise->lineCount(); ++i) {
+      const QTextLine ligne = mise->lineAt(i);
+      const double haut = mise->position().y() + ligne.y();
+      const int sa_page = std::max(0, static_cast<int>(std::floor((haut + 0.01) / hauteur)));
+      while (page < sa_page) {
+        if (auto e = e_->page_suivante()) return e;
+        ++page;
+      }
+      p.save();
+      p.setPen(Qt::black);
+      ligne.draw(&p, QPointF(mise->position().x(), mise->position().y() - sa_page * hauteur));
+      p.restore();
+    }
   }
   return std::nullopt;
 }

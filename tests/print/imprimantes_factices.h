@@ -1,0 +1,70 @@
+// Printers that exist only in memory: what each document sent to them held, and which of
+// them refuse documents. Installed for the lifetime of the object, with a stand-in for the
+// file chooser of "Fichier PDF".
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+#include "ui/printing.h"
+
+namespace test_impression {
+
+class ImprimantesFactices final : public ui::Imprimantes {
+ public:
+  struct Envoi {
+    QString imprimante;
+    QString fichier;  // a copy of the document as it was sent
+    QString titre;
+  };
+
+  ImprimantesFactices(QStringList noms, QString defaut) : noms_(std::move(noms)), defaut_(std::move(defaut)) {
+    ui::remplacer_imprimantes(this);
+  }
+  ~ImprimantesFactices() override { ui::remplacer_imprimantes(nullptr); }
+  ImprimantesFactices(const ImprimantesFactices&) = delete;
+  ImprimantesFactices& operator=(const ImprimantesFactices&) = delete;
+
+  QStringList noms() const override { return noms_; }
+  QString defaut() const override { return defaut_; }
+  std::optional<QPageLayout> page_a4_paysage(const QString& nom) const override {
+    if (!noms_.contains(nom)) return std::nullopt;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                       QPageLayout::Millimeter);
+  }
+  ui::Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
+    if (refusees.contains(nom)) return ui::ErreurImpression{QStringLiteral("L'imprimante « %1 » refuse.").arg(nom)};
+    const QString copie = dossier_.filePath(QStringLiteral("envoi-%1.pdf").arg(envois.size() + 1));
+    QFile::copy(fichier_pdf, copie);
+    envois.push_back({nom, copie, titre});
+    return std::nullopt;
+  }
+
+  QStringList noms_;
+  QString defaut_;
+  QStringList refusees;
+  std::vector<Envoi> envois;
+
+ private:
+  QTemporaryDir dossier_;
+};
+
+class ChoixFactice final : public ui::ChoixFichierPdf {
+ public:
+  ChoixFactice() { ui::remplacer_choix_fichier_pdf(this); }
+  ~ChoixFactice() override { ui::remplacer_choix_fichier_pdf(nullptr); }
+  ChoixFactice(const ChoixFactice&) = delete;
+  ChoixFactice& operator=(const ChoixFactice&) = delete;
+
+  std::optional<QString> demander(QWidget*, const QString& propose) override {
+    proposes.push_back(propose);
+    return reponse;
+  }
+
+  std::optional<QString> reponse;  // nothing: the user gives up
+  std::vector<QString> proposes;
+};
+
+}  // namespace test_impression
