@@ -94,7 +94,6 @@ Habillage::Habillage(AnalysisWindow& fenetre, const TenuePapier& tenue) : e_(std
     tenue.titre->setText(tenue.texte_titre);
     tenue.titre->setGeometry(px(kTitreGaucheTwips), 0, px(kTitreLargeurTwips), tenue.titre->height());
     tenue.titre->show();
-    tenue.titre->raise();
   }
 
   for (QWidget* w : tenue.en_blanc) {
