@@ -46,7 +46,6 @@ const std::array<ControlSpec, 9> kControles = {{
 FImprimer::FImprimer(HoteImpression& hote, QWidget* parent) : QDialog(parent), hote_(hote) {
   setObjectName("f_imprimer");
   setWindowTitle("Imprimer");
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   ui::fixer_fond(this, kFond);
   setFixedSize(ui::px_size(6795, 3210));
@@ -109,11 +108,14 @@ void FImprimer::ok() {
   }
   if (!depart_.isEmpty()) ui::SelectPrinter(depart_);
   if (echec) ui::messages().afficher(this, QStringLiteral("Erreur"), echec->message, ui::Icone::Exclamation);
-  close();
+  accept();
 }
 
-void FImprimer::annuler() { close(); }
+void FImprimer::annuler() { reject(); }
 
-void FImprimer::reject() { close(); }
+void FImprimer::done(int resultat) {
+  QDialog::done(resultat);
+  deleteLater();
+}
 
 }  // namespace shell

@@ -24,7 +24,8 @@ class FImprimer : public QDialog {
 
   void ok();
   void annuler();
-  void reject() override;
+  // Every way of closing ("OK", "Annuler", Escape, the close box) ends here: the dialog goes.
+  void done(int resultat) override;
 
  private:
   void charger();

@@ -36,7 +36,7 @@ class ImprimantesFactices final : public ui::Imprimantes {
   }
   ui::Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
     if (refusees.contains(nom)) return ui::ErreurImpression{QStringLiteral("L'imprimante « %1 » refuse.").arg(nom)};
-    const QString copie = dossier_.filePath(QStringLiteral("envoi-%1.pdf").arg(envois.size() + 1));
+    const QString copie = dossier_.filePath(QStringLiteral("envoi-%1.pdf").arg(++numero_));
     QFile::copy(fichier_pdf, copie);
     envois.push_back({nom, copie, titre});
     return std::nullopt;
@@ -49,6 +49,7 @@ class ImprimantesFactices final : public ui::Imprimantes {
 
  private:
   QTemporaryDir dossier_;
+  int numero_ = 0;
 };
 
 class ChoixFactice final : public ui::ChoixFichierPdf {
