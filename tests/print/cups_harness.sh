@@ -5,17 +5,17 @@
 #
 # The scheduler is private to the run: its configuration, spool, logs and socket live in a
 # temporary folder, so it neither needs nor disturbs a system scheduler, and parallel runs
-# do not meet. Its cups-files.conf allows file: devices (FileDevice Yes); the queue
-# "ZeltoPDF" writes every job through the Generic PDF driver into one file. COMMAND runs
-# with CUPS_SERVER pointing at the private socket and
-#   ZELTO_CUPS_QUEUE   the queue's name
-#   ZELTO_CUPS_OUTPUT  the PDF file the queue writes (overwritten by each job)
-#   ZELTO_CUPS_DIR     the scheduler's folder (logs under log/)
+# do not meet. Its cups-files.conf allows file: devices (FileDevice Yes); the queues
+# "ZeltoPDF" (the default) and "ZeltoPDF2" each write every job through the Generic PDF
+# driver into one file. COMMAND runs with CUPS_SERVER pointing at the private socket and
+#   ZELTO_CUPS_QUEUE, ZELTO_CUPS_QUEUE2    the queues' names
+#   ZELTO_CUPS_OUTPUT, ZELTO_CUPS_OUTPUT2  the PDF files they write (each job overwrites)
+#   ZELTO_CUPS_DIR                         the scheduler's folder (logs under log/)
 # Exit status: COMMAND's, or 77 (skipped) when this machine cannot run a scheduler (not
 # root, CUPS or the Generic PDF driver missing), or 1 when the scheduler does not come up.
 set -uo pipefail
 
-readonly QUEUE=ZeltoPDF
+readonly QUEUE=ZeltoPDF QUEUE2=ZeltoPDF2
 readonly PPD=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
 readonly PPD_FILE=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 CUPSD=$(command -v cupsd || echo /usr/sbin/cupsd)
@@ -109,13 +109,15 @@ if [ -z "$up" ]; then
 fi
 
 if ! timeout 60 "$LPADMIN" -p "$QUEUE" -E -v "file:$DIR/out/job.pdf" -m "$PPD" \
+     || ! timeout 60 "$LPADMIN" -p "$QUEUE2" -E -v "file:$DIR/out/job2.pdf" -m "$PPD" \
      || ! timeout 30 "$LPADMIN" -d "$QUEUE"; then
-  echo "cups_harness: could not add the queue $QUEUE; the scheduler's log:" >&2
+  echo "cups_harness: could not add the queues; the scheduler's log:" >&2
   cat "$DIR/log/error_log" >&2 2>/dev/null
   exit 1
 fi
 
-export ZELTO_CUPS_QUEUE=$QUEUE ZELTO_CUPS_OUTPUT=$DIR/out/job.pdf ZELTO_CUPS_DIR=$DIR
+export ZELTO_CUPS_QUEUE=$QUEUE ZELTO_CUPS_OUTPUT=$DIR/out/job.pdf \
+       ZELTO_CUPS_QUEUE2=$QUEUE2 ZELTO_CUPS_OUTPUT2=$DIR/out/job2.pdf ZELTO_CUPS_DIR=$DIR
 "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then

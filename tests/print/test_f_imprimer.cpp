@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "fenetre_essai.h"
+#include "hote_factice.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "shell/f_imprimer.h"
@@ -26,51 +27,9 @@ using shell::FImprimer;
 using shell::Vue;
 using test_impression::ChoixFactice;
 using test_impression::FenetreEssai;
+using test_impression::HoteFactice;
+using test_impression::nom_vue;
 using test_impression::ImprimantesFactices;
-
-QString nom_vue(Vue v) {
-  switch (v) {
-    case Vue::Caractere: return "Caractère";
-    case Vue::Plan: return "Plan de vie";
-    case Vue::Trace: return "Tracé de vie";
-    case Vue::Annee: return "Année";
-  }
-  return {};
-}
-
-// The main window as the dialog sees it, with a small window per view whose page is
-// titled after the view.
-class HoteFactice final : public shell::HoteImpression {
- public:
-  HoteFactice() {
-    for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
-      fenetres[v] = std::make_unique<FenetreEssai>(nom_vue(v), "Marie Dupont");
-  }
-  bool ouverte(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override {
-    journal << "montrer " + nom_vue(v) + (cocher ? " et cocher" : "");
-    ouvertes[v] = true;
-    if (cocher) cochees[v] = true;
-    fenetres[v]->show();
-  }
-  void cacher(Vue v) override {
-    journal << "cacher " + nom_vue(v);
-    ouvertes[v] = false;
-    fenetres[v]->hide();
-  }
-  ui::Echec imprimer(Vue v) override {
-    journal << "imprimer " + nom_vue(v) + (fenetres[v]->isVisible() ? "" : " (cachée)");
-    if (echoue == v) return ui::ErreurImpression{"La fenêtre n'a pas pu s'imprimer."};
-    return fenetres[v]->imprimer();
-  }
-  std::pair<QString, QString> noms() const override { return {"Marie", "Dupont"}; }
-
-  std::map<Vue, std::unique_ptr<FenetreEssai>> fenetres;
-  std::map<Vue, bool> ouvertes;
-  std::map<Vue, bool> cochees;
-  std::optional<Vue> echoue;
-  QStringList journal;
-};
 
 class DialogueImprimer : public ::testing::Test {
  protected:

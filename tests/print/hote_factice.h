@@ -1,0 +1,59 @@
+// The main window as the print dialog sees it, with a small window per view whose page is
+// titled after the view, and a log of what was asked of it.
+#pragma once
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "fenetre_essai.h"
+#include "shell/hote_impression.h"
+
+namespace test_impression {
+
+using shell::Vue;
+
+inline QString nom_vue(Vue v) {
+  switch (v) {
+    case Vue::Caractere: return "Caractère";
+    case Vue::Plan: return "Plan de vie";
+    case Vue::Trace: return "Tracé de vie";
+    case Vue::Annee: return "Année";
+  }
+  return {};
+}
+
+class HoteFactice final : public shell::HoteImpression {
+ public:
+  HoteFactice() {
+    for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
+      fenetres[v] = std::make_unique<FenetreEssai>(nom_vue(v), "Marie Dupont");
+  }
+  bool ouverte(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
+  void calculer_et_montrer(Vue v, bool cocher) override {
+    journal << "montrer " + nom_vue(v) + (cocher ? " et cocher" : "");
+    ouvertes[v] = true;
+    if (cocher) cochees[v] = true;
+    fenetres[v]->show();
+  }
+  void cacher(Vue v) override {
+    journal << "cacher " + nom_vue(v);
+    ouvertes[v] = false;
+    fenetres[v]->hide();
+  }
+  ui::Echec imprimer(Vue v) override {
+    journal << "imprimer " + nom_vue(v) + (fenetres[v]->isVisible() ? "" : " (cachée)");
+    if (echoue == v) return ui::ErreurImpression{"La fenêtre n'a pas pu s'imprimer."};
+    return fenetres[v]->imprimer();
+  }
+  std::pair<QString, QString> noms() const override { return {"Marie", "Dupont"}; }
+
+  std::map<Vue, std::unique_ptr<FenetreEssai>> fenetres;
+  std::map<Vue, bool> ouvertes;
+  std::map<Vue, bool> cochees;
+  std::optional<Vue> echoue;
+  QStringList journal;
+};
+
+}  // namespace test_impression
