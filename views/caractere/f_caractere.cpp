@@ -1,6 +1,9 @@
 #include "views/caractere/f_caractere.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "ui/busy.h"
 #include "ui/controls.h"
@@ -35,6 +38,12 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
   ui::construire(this, controles_caractere());
   // Names are shown as typed, never read as markup.
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+  // Frames as the design draws them: an etched border, the caption on it, and the frame's
+  // own colour inside, without the shading of the application style.
+  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
+    cadres->setParent(this);
+    for (QGroupBox* g : findChildren<QGroupBox*>()) g->setStyle(cadres);
+  }
 }
 
 void FCaractere::calcul() {

@@ -88,6 +88,9 @@ constexpr ControlSpec compte(int k) {
              kFondCellule);
 }
 
+constexpr int kColNombre = 1860;
+constexpr int kLegendeNom = kColNombre - 120;
+
 constexpr ControlSpec kControles[] = {
     // The frames on the window.
     cadre("Frame1", -1, nullptr, 120, 120, 7335, 4095),
@@ -194,7 +197,8 @@ constexpr ControlSpec kControles[] = {
     lbl("inclu", 4, "Frame2", 3840, 1440, 735, 255),
     legende("linclu", 5, "Frame2", 2880, 1680, 855, 255, "Matériel :"),
     lbl("inclu", 5, "Frame2", 3840, 1680, 735, 255),
-    legende("linclu", 6, "Frame2", 2880, 1920, 855, 255, "Irrésolution :"),
+    // Wider than its neighbours, up to the value, so that the colon shows.
+    legende("linclu", 6, "Frame2", 2880, 1920, 960, 255, "Irrésolution :"),
     lbl("inclu", 6, "Frame2", 3840, 1920, 735, 255),
     ligne("Line16", "Frame2", 2880, 2287, 4575, 2287),
     legende("linclu", 8, "Frame2", 2880, 2400, 855, 255, "Subconsc. :"),
@@ -216,17 +220,18 @@ constexpr ControlSpec kControles[] = {
     legende("lnaiss", 2, "Frame10", 120, 1560, 855, 255, "Facilité :"),
     lbl("naiss", 13, "Frame10", 1080, 1560, 1335, 255),
 
-    // Name numbers.
-    legende("linclu", 10, "Frame11", 120, 160, 1635, 255, "Nombre d'équilibre :"),
-    lbl("naiss", 0, "Frame11", 1800, 160, 615, 255),
-    legende("linclu", 11, "Frame11", 120, 400, 1635, 255, "Nombre de réalisation :"),
-    lbl("naiss", 1, "Frame11", 1800, 400, 615, 255),
-    legende("linclu", 12, "Frame11", 120, 645, 1635, 255, "Nombre de vie :"),
-    lbl("naiss", 2, "Frame11", 1800, 640, 615, 255),
-    legende("linclu", 13, "Frame11", 120, 880, 1635, 255, "Lettre clé :"),
-    lbl("naiss", 3, "Frame11", 1800, 885, 615, 255),
-    legende("linclu", 14, "Frame11", 120, 1120, 1635, 255, "1ère voyelle :"),
-    lbl("naiss", 4, "Frame11", 1800, 1125, 615, 255),
+    // Name numbers. The value column stands 60 twips right of 1800 so that "Nombre de
+    // réalisation :" is not cut short in the substitute font.
+    legende("linclu", 10, "Frame11", 120, 160, kLegendeNom, 255, "Nombre d'équilibre :"),
+    lbl("naiss", 0, "Frame11", kColNombre, 160, 615, 255),
+    legende("linclu", 11, "Frame11", 120, 400, kLegendeNom, 255, "Nombre de réalisation :"),
+    lbl("naiss", 1, "Frame11", kColNombre, 400, 615, 255),
+    legende("linclu", 12, "Frame11", 120, 645, kLegendeNom, 255, "Nombre de vie :"),
+    lbl("naiss", 2, "Frame11", kColNombre, 640, 615, 255),
+    legende("linclu", 13, "Frame11", 120, 880, kLegendeNom, 255, "Lettre clé :"),
+    lbl("naiss", 3, "Frame11", kColNombre, 885, 615, 255),
+    legende("linclu", 14, "Frame11", 120, 1120, kLegendeNom, 255, "1ère voyelle :"),
+    lbl("naiss", 4, "Frame11", kColNombre, 1125, 615, 255),
 
     // Expression modes: a purple-lined grid of headings, letter cells with their counts, and
     // the row and column totals.
