@@ -50,17 +50,28 @@ TEST_F(FenetrePlan, DispositionEtLibelles) {
     const char* caption;
     int top;
   } lignes[] = {
-      {"Label3", "Année universelle", 600},    {"Label20", "Année personnelle", 1080},
-      {"Label21", "Age", 1440},                {"Label22", "Chiffre de l'age", 1800},
-      {"Label23", "Lettre de passage", 2280},  {"Label24", "Aura de la lettre", 2640},
-      {"Label4", "Cycle du nom", 3120},        {"Label5", "Cycle majeur du nom", 3480},
-      {"Label6", "Cycle mineur du nom", 3840}, {"Label7", "Actif", 4320},
-      {"Label8", "+ Passif", 4680},            {"Label9", "= Essence", 5040},
-      {"Label10", "Voyelles", 5520},           {"Label11", "+ Consonnes", 5880},
-      {"Label12", "= Ambiance", 6240},         {"Label13", "Aspects spirituels", 6720},
-      {"Label14", "Aspects physiques", 7080},  {"Label16", "Courant majeur", 7440},
-      {"Label15", "Préocupation majeure", 7800}, {"Label17", "Profection", 8280},
-      {"Label18", "Cycle des anciens", 8640},  {"Label19", "Arcane de l'âge", 9000},
+      {"Label3", "Année universelle", 600},
+      {"Label20", "Année personnelle", 1080},
+      {"Label21", "Age", 1440},
+      {"Label22", "Chiffre de l'age", 1800},
+      {"Label23", "Lettre de passage", 2280},
+      {"Label24", "Aura de la lettre", 2640},
+      {"Label4", "Cycle du nom", 3120},
+      {"Label5", "Cycle majeur du nom", 3480},
+      {"Label6", "Cycle mineur du nom", 3840},
+      {"Label7", "Actif", 4320},
+      {"Label8", "+ Passif", 4680},
+      {"Label9", "= Essence", 5040},
+      {"Label10", "Voyelles", 5520},
+      {"Label11", "+ Consonnes", 5880},
+      {"Label12", "= Ambiance", 6240},
+      {"Label13", "Aspects spirituels", 6720},
+      {"Label14", "Aspects physiques", 7080},
+      {"Label16", "Courant majeur", 7440},
+      {"Label15", "Préocupation majeure", 7800},
+      {"Label17", "Profection", 8280},
+      {"Label18", "Cycle des anciens", 8640},
+      {"Label19", "Arcane de l'âge", 9000},
   };
   for (const auto& ligne : lignes) {
     QLabel* libelle = l(ligne.label);
@@ -96,8 +107,8 @@ TEST_F(FenetrePlan, CalculMontreLeCycleDuJour) {
 TEST_F(FenetrePlan, LaFenetreMontreCeQueLExportImprime) {
   fenetre_.calcul();
   std::ostringstream out, err;
-  ASSERT_EQ(shell::executer_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month", "7",
-                                    "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
+  ASSERT_EQ(shell::executer_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month",
+                                    "7", "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
                                    out, err),
             0)
       << err.str();
@@ -178,10 +189,10 @@ TEST_F(FenetrePlan, PlusSArreteALaDerniereAnneeSur16Bits) {
 }
 
 TEST_F(FenetrePlan, LignesDecaleesPourUnAnniversaireDApresAout) {
-  const char* decalees[] = {"l_age", "l_cage", "l_lpas", "l_vibration", "l_actif", "l_passif",
-                            "l_mixte", "l_voyelles", "l_consonnes", "l_amb", "l_profec"};
-  const char* fixes[] = {"l_an", "l_au", "l_ap", "l_cn", "l_majn", "l_minn",
-                         "l_aspi", "l_aphy", "l_courant", "l_preoc", "l_anc", "l_arcane"};
+  const char* decalees[] = {"l_age",   "l_cage",     "l_lpas",      "l_vibration", "l_actif", "l_passif",
+                            "l_mixte", "l_voyelles", "l_consonnes", "l_amb",       "l_profec"};
+  const char* fixes[] = {"l_an",   "l_au",   "l_ap",      "l_cn",    "l_majn", "l_minn",
+                         "l_aspi", "l_aphy", "l_courant", "l_preoc", "l_anc",  "l_arcane"};
   boxes_.texte.mois = U"10";
   fenetre_.calcul();
   for (int k : {1, 9}) {
@@ -201,7 +212,8 @@ TEST_F(FenetrePlan, EffacerNeChangeRien) {
   const auto labels = fenetre_.findChildren<QLabel*>();
   for (QLabel* label : labels) avant.push_back(label->text());
   fenetre_.effacer();
-  for (qsizetype i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text(), avant[static_cast<std::size_t>(i)]);
+  for (qsizetype i = 0; i < labels.size(); ++i)
+    EXPECT_EQ(labels[i]->text(), avant[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(FenetrePlan, LesValeursLonguesTiennentDansLeurCase) {

@@ -22,9 +22,9 @@ const zelto::PersonRecord kAnne = personne(U"Anne", U"Durand", 15, 7, 1975);
 
 // The value rows in the order of the export, top to bottom of the window.
 const std::vector<std::string> kRangees = {
-    "l_au",     "l_ap",     "l_age",   "l_cage",     "l_lpas",      "l_vibration", "l_cn",   "l_majn",
-    "l_minn",   "l_actif",  "l_passif", "l_mixte",   "l_voyelles",  "l_consonnes", "l_amb",  "l_aspi",
-    "l_aphy",   "l_courant", "l_preoc", "l_profec",  "l_anc",       "l_arcane"};
+    "l_au",   "l_ap",      "l_age",    "l_cage",   "l_lpas",     "l_vibration", "l_cn",  "l_majn",
+    "l_minn", "l_actif",   "l_passif", "l_mixte",  "l_voyelles", "l_consonnes", "l_amb", "l_aspi",
+    "l_aphy", "l_courant", "l_preoc",  "l_profec", "l_anc",      "l_arcane"};
 
 std::vector<std::string> colonne(const zelto::Captions& c, int i) {
   std::vector<std::string> textes;
@@ -49,26 +49,26 @@ struct Colonne {
 const Colonne kAnneDurand[] = {
     // age 0: 1975 -> 22/4; the age rows are empty; no active letter yet (essence 0):
     // physical 7+1+4+0 = 12 -> 3, current 3 + spiritual 8 = 11 -> 2, preoccupation 0+8+4+0 -> 3.
-    {0, {"22/4", "8", "", "", "A=1", "9", "", "A=1", "A=1", "", "", "", "", "", "", "8", "3", "2", "3", "I", "8",
-         "22/4"}},
+    {0, {"22/4", "8", "", "", "A=1", "9", "",  "A=1", "A=1", "",  "",
+         "",     "",  "", "", "8",   "3", "2", "3",   "I",   "8", "22/4"}},
     // age 1: active A, passive D -> 1+4 = 5; vowel A, consonant N -> 14+1 = 15 -> 6;
     // age digit 1+0; personal 1998 -> 9; physical 7+1+4+5 = 17 -> 8; elders 2023 -> 7; arcane 1977 -> 6.
-    {1, {"5", "9", "1", "1", "A=1", "9", "", "N=5", "N=5", "A=1", "D=4", "5", "A=1", "N=5", "6", "1", "8", "9",
-         "1", "XII", "7", "6"}},
+    {1, {"5", "9",   "1",   "1", "A=1", "9", "",  "N=5", "N=5", "A=1", "D=4",
+         "5", "A=1", "N=5", "6", "1",   "8", "9", "1",   "XII", "7",   "6"}},
     // age 9: second letter of the first name; age digit 9+8 = 17 -> 8; N+R = 32 -> 5;
     // N+U = 35 -> 8; house IV; elders 2107 -> 10/1; arcane 1984+9 = 1993 -> 22/4.
-    {9, {"22/4", "8", "9", "8", "N=5", "4", "", "D=4", "N=5", "N=5", "R=9", "5", "U=3", "N=5", "8", "7", "3",
-         "1", "7", "IV", "10/1", "22/4"}},
+    {9, {"22/4", "8",   "9",   "8", "N=5", "4", "",  "D=4", "N=5", "N=5",  "R=9",
+         "5",    "U=3", "N=5", "8", "7",   "3", "1", "7",   "IV",  "10/1", "22/4"}},
     // age 12: 12/3; personal 2009 -> 11/2; age digit 3+2 = 5; minor cycle back on A; house I.
-    {12, {"7", "11/2", "12/3", "5", "N=5", "4", "m", "N=5", "A=1", "E=5", "R=9", "5", "E=5", "D=4", "9", "7",
-          "3", "1", "7", "I", "8", "10/1"}},
+    {12, {"7", "11/2", "12/3", "5", "N=5", "4", "m", "N=5", "A=1", "E=5", "R=9",
+          "5", "E=5",  "D=4",  "9", "7",   "3", "1", "7",   "I",   "8",   "10/1"}},
     // age 30: second sub-cycle (6) and second apogee (1); E+D = 9; D+A = 5; Mm.
-    {30, {"7", "11/2", "30/3", "5", "E=5", "4", "Mm", "A=1", "N=5", "E=5", "D=4", "9", "A=1", "D=4", "5", "7",
-          "3", "1", "8", "VII", "8", "10/1"}},
+    {30, {"7", "11/2", "30/3", "5", "E=5", "4", "Mm", "A=1", "N=5", "E=5", "D=4",
+          "9", "A=1",  "D=4",  "5", "7",   "3", "1",  "8",   "VII", "8",   "10/1"}},
     // age 45: third apogee (5); E+N = 19 -> 1; physical 6+5+5+1 = 17 -> 8, current 8+7 = 15 -> 6,
     // preoccupation 8+8+5+1 = 22 -> 4; arcane 2020+45 = 2065 -> 13/4.
-    {45, {"4", "8", "45/9", "8", "N=5", "4", "M", "U=3", "N=5", "E=5", "N=5", "1", "E=5", "D=4", "9", "7", "8",
-          "6", "4", "IV", "19/1", "13/4"}},
+    {45, {"4", "8",   "45/9", "8", "N=5", "4", "M", "U=3", "N=5", "E=5",  "N=5",
+          "1", "E=5", "D=4",  "9", "7",   "8", "6", "4",   "IV",  "19/1", "13/4"}},
 };
 
 TEST(PlanDeVie, AnneDurandAgeParAge) {
@@ -94,8 +94,8 @@ TEST(PlanDeVie, TexteDeLAge) {
   const struct {
     int age;
     const char* texte;
-  } cas[] = {{0, ""}, {10, "1"}, {11, "11/2"}, {22, "22/4"}, {33, "33/6"}, {29, "29/11/2"}, {35, "35/8"},
-             {38, "38/11/2"}, {44, "44/8"}};
+  } cas[] = {{0, ""},         {10, "1"},    {11, "11/2"},    {22, "22/4"}, {33, "33/6"},
+             {29, "29/11/2"}, {35, "35/8"}, {38, "38/11/2"}, {44, "44/8"}};
   for (const auto& c : cas) {
     const LifePlan p = compute(kAnne, {2024, 3, 1}, 1975 + c.age);
     EXPECT_EQ(p.columns[0].age_text, c.texte) << c.age;
@@ -243,8 +243,8 @@ TEST(PlanDeVie, NomsSansLettresLaissentLeursLignesVides) {
   // The preoccupation needs no letter: age digit 1 + personal 9 + apogee 4 + essence 0 = 14 -> 5.
   EXPECT_EQ(c.major_preoccupation, 5);
   const zelto::Captions cap = captions(p);
-  for (const char* vide : {"l_lpas(1)", "l_vibration(1)", "l_minn(1)", "l_actif(1)", "l_mixte(1)", "l_aphy(1)",
-                           "l_courant(1)"})
+  for (const char* vide :
+       {"l_lpas(1)", "l_vibration(1)", "l_minn(1)", "l_actif(1)", "l_mixte(1)", "l_aphy(1)", "l_courant(1)"})
     EXPECT_EQ(cap.at(vide).text, "") << vide;
 
   // No vowel anywhere (Y would be one): vowels and ambiance empty, consonants walk on.
@@ -276,9 +276,9 @@ TEST(PlanDeVie, ColonnesAvantLaNaissance) {
   EXPECT_EQ(c.at("l_aspi(1)").text, "5");
   EXPECT_EQ(c.at("l_arcane(1)").text, "3");
   for (int i = 1; i <= 6; ++i)
-    for (const char* vide : {"l_lpas", "l_vibration", "l_cn", "l_majn", "l_minn", "l_actif", "l_passif",
-                             "l_mixte", "l_voyelles", "l_consonnes", "l_amb", "l_aphy", "l_courant",
-                             "l_preoc", "l_profec", "l_anc"})
+    for (const char* vide :
+         {"l_lpas", "l_vibration", "l_cn", "l_majn", "l_minn", "l_actif", "l_passif", "l_mixte", "l_voyelles",
+          "l_consonnes", "l_amb", "l_aphy", "l_courant", "l_preoc", "l_profec", "l_anc"})
       EXPECT_EQ(c.at(zelto::nom_label(vide, i)).text, "") << vide << " " << i;
   // 2022, the birth year: the walks begin; elders 2022 + 6 = 2028 -> 12/3.
   EXPECT_EQ(c.at("l_lpas(7)").text, "A=1");
@@ -295,10 +295,10 @@ TEST(PlanDeVie, AnneesExtremesSansDebordement) {
   const LifePlan p = compute(personne(U"Anne", U"Durand", 1, 1, 1), {2024, 3, 1}, kAnneeMax - 8);
   const LifePlanColumn& c = p.columns[8];
   EXPECT_EQ(c.year, 32767);
-  EXPECT_EQ(c.universal_year_text, "7");       // 3+2+7+6+7 = 25 -> 7
-  EXPECT_EQ(c.personal_year_text, "9");        // 32769 -> 27 -> 9
-  EXPECT_EQ(c.age_text, "32766/6");            // 24 -> 6
-  EXPECT_EQ(c.arcane_text, "22/4");            // 32767 + 32766 = 65533 -> 22
+  EXPECT_EQ(c.universal_year_text, "7");  // 3+2+7+6+7 = 25 -> 7
+  EXPECT_EQ(c.personal_year_text, "9");   // 32769 -> 27 -> 9
+  EXPECT_EQ(c.age_text, "32766/6");       // 24 -> 6
+  EXPECT_EQ(c.arcane_text, "22/4");       // 32767 + 32766 = 65533 -> 22
   EXPECT_FALSE(c.elders_text.empty());
 }
 

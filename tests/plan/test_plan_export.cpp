@@ -8,8 +8,8 @@
 namespace {
 
 nlohmann::ordered_json exporter(std::vector<std::string> extra, const char* mois = "7") {
-  std::vector<std::string> args = {"--first-name", "Anne", "--surname", "Durand", "--day", "15",
-                                   "--month", mois, "--year", "1975", "--today", "2024-03-01"};
+  std::vector<std::string> args = {"--first-name", "Anne", "--surname", "Durand", "--day",   "15",
+                                   "--month",      mois,   "--year",    "1975",   "--today", "2024-03-01"};
   args.insert(args.end(), extra.begin(), extra.end());
   std::ostringstream out, err;
   EXPECT_EQ(shell::executer_export(args, out, err), shell::kSortieOk) << err.str();

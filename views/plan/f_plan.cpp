@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/clock.h"
@@ -50,6 +51,14 @@ constexpr std::array<Ligne, 22> kLignesFenetre = {{
     {"l_arcane", "Label19", "Arcane de l'âge", 9000},
 }};
 
+// The window's rows are the rows of the computed captions, in the same order.
+constexpr bool memes_lignes() {
+  for (std::size_t i = 0; i < kLignes.size(); ++i)
+    if (std::string_view(kLignesFenetre[i].valeurs) != kLignes[i]) return false;
+  return true;
+}
+static_assert(kLignesFenetre.size() == kLignes.size() && memes_lignes());
+
 constexpr std::array<int, kColonnes> kLeft = {2280, 3360, 4440, 5520, 6600, 7680, 8760, 9840, 10920};
 constexpr int kLargeurValeur = 855;
 constexpr int kHauteurValeur = 255;
@@ -60,24 +69,60 @@ std::vector<ui::ControlSpec> table() {
   using ui::Sorte;
   std::vector<ui::ControlSpec> t;
   // The title line of the printed page; hidden on screen.
-  t.push_back({.sorte = Sorte::Label, .nom = "ltitre", .left = 0, .top = 0, .width = 375, .height = 375,
-               .police = {"Arial", 12, true}, .visible = false});
-  t.push_back({.sorte = Sorte::Bouton, .nom = "Command1", .left = 840, .top = 120, .width = 615, .height = 375,
+  t.push_back({.sorte = Sorte::Label,
+               .nom = "ltitre",
+               .left = 0,
+               .top = 0,
+               .width = 375,
+               .height = 375,
+               .police = {"Arial", 12, true},
+               .visible = false});
+  t.push_back({.sorte = Sorte::Bouton,
+               .nom = "Command1",
+               .left = 840,
+               .top = 120,
+               .width = 615,
+               .height = 375,
                .caption = "-"});
-  t.push_back({.sorte = Sorte::Bouton, .nom = "Command2", .left = 1560, .top = 120, .width = 615, .height = 375,
+  t.push_back({.sorte = Sorte::Bouton,
+               .nom = "Command2",
+               .left = 1560,
+               .top = 120,
+               .width = 615,
+               .height = 375,
                .caption = "+"});
   for (int k = 1; k <= kColonnes; ++k)
-    t.push_back({.sorte = Sorte::Label, .nom = "l_an", .index = k, .left = kLeft[k - 1], .top = 120,
-                 .width = kLargeurValeur, .height = 375, .police = kPoliceValeur, .fond = zelto::kBlanc,
+    t.push_back({.sorte = Sorte::Label,
+                 .nom = "l_an",
+                 .index = k,
+                 .left = kLeft[k - 1],
+                 .top = 120,
+                 .width = kLargeurValeur,
+                 .height = 375,
+                 .police = kPoliceValeur,
+                 .fond = zelto::kBlanc,
                  .alignement = kCentre});
   for (const Ligne& l : kLignesFenetre) {
-    t.push_back({.sorte = Sorte::Label, .nom = l.libelle, .left = 120, .top = l.top, .width = 2055,
-                 .height = kHauteurValeur, .caption = l.caption, .police = {"MS Sans Serif", 9.75},
+    t.push_back({.sorte = Sorte::Label,
+                 .nom = l.libelle,
+                 .left = 120,
+                 .top = l.top,
+                 .width = 2055,
+                 .height = kHauteurValeur,
+                 .caption = l.caption,
+                 .police = {"MS Sans Serif", 9.75},
                  .alignement = Qt::AlignLeft | Qt::AlignVCenter});
     for (int k = 1; k <= kColonnes; ++k)
-      t.push_back({.sorte = Sorte::Label, .nom = l.valeurs, .index = k, .left = kLeft[k - 1], .top = l.top,
-                   .width = kLargeurValeur, .height = kHauteurValeur, .police = kPoliceValeur,
-                   .fond = zelto::kBlanc, .alignement = kCentre});
+      t.push_back({.sorte = Sorte::Label,
+                   .nom = l.valeurs,
+                   .index = k,
+                   .left = kLeft[k - 1],
+                   .top = l.top,
+                   .width = kLargeurValeur,
+                   .height = kHauteurValeur,
+                   .police = kPoliceValeur,
+                   .fond = zelto::kBlanc,
+                   .alignement = kCentre});
   }
   return t;
 }
@@ -95,7 +140,6 @@ void ajuster_police(QLabel* l) {
 
 FPlan::FPlan(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
     : ui::AnalysisWindow(parent), personne_(personne), boxes_(boxes) {
-  static_assert(kLignesFenetre.size() == kLignes.size());
   setObjectName("f_plan");
   setWindowTitle("Plan de vie");
   ui::fixer_fond(this, zelto::kJaunePale);

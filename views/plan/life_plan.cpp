@@ -12,8 +12,8 @@ namespace {
 
 using zelto::reduire;
 using zelto::reduire_maitre;
-using zelto::texte_maitre;
 using zelto::texte_22;
+using zelto::texte_maitre;
 
 constexpr int kTwipsParCm = 567;
 constexpr int kLargeurValeur = 855;  // twips, the width of a value label
@@ -92,7 +92,9 @@ std::string texte_age(int age) {
 constexpr std::array<int, 10> kFinPremierSousCycle = {28, 28, 27, 26, 25, 24, 32, 31, 30, 29};
 
 // The twelve houses walked backwards, one a year: age 0 in house I, age 1 in house XII.
-std::string texte_profection(int age) { return zelto::chiffre_romain(static_cast<std::int16_t>(12 - (age + 11) % 12)); }
+std::string texte_profection(int age) {
+  return zelto::chiffre_romain(static_cast<std::int16_t>(12 - (age + 11) % 12));
+}
 
 // "M" every 15 years of the major name cycle, "m" every 6 years of the minor one.
 std::string marques_cycle(int age) {
@@ -137,7 +139,8 @@ int premiere_annee(const zelto::PersonRecord& p, const zelto::Date& today) {
 
 int decalage_cm(int mois) { return std::max(0, (mois - 1) * kLargeurValeur / (12 * kTwipsParCm)); }
 
-LifePlan compute(const zelto::PersonRecord& personne, const zelto::Date& today, std::optional<int> first_year) {
+LifePlan compute(const zelto::PersonRecord& personne, const zelto::Date& today,
+                 std::optional<int> first_year) {
   const int premiere = first_year ? *first_year : premiere_annee(personne, today);
   std::array<int, kColonnes> years{};
   for (int k = 0; k < kColonnes; ++k) years[k] = premiere + k;
@@ -191,7 +194,8 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
     // These four stay on a letter as many years as it is worth, from age 1.
     c.active_letter = lettre(seq.actif, age);
     c.passive_letter = lettre(seq.passif, age);
-    if (c.active_letter && c.passive_letter) c.essence = reduire(rang(*c.active_letter) + rang(*c.passive_letter));
+    if (c.active_letter && c.passive_letter)
+      c.essence = reduire(rang(*c.active_letter) + rang(*c.passive_letter));
     c.vowel_letter = lettre(seq.voyelles, age);
     c.consonant_letter = lettre(seq.consonnes, age);
     if (c.vowel_letter && c.consonant_letter)
@@ -220,8 +224,8 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
 
 bool ligne_decalee(const std::string& ligne) {
   static constexpr std::array<const char*, 11> kDecalees = {
-      "l_age", "l_cage", "l_lpas", "l_vibration", "l_actif", "l_passif",
-      "l_mixte", "l_voyelles", "l_consonnes", "l_amb", "l_profec"};
+      "l_age",   "l_cage",     "l_lpas",      "l_vibration", "l_actif", "l_passif",
+      "l_mixte", "l_voyelles", "l_consonnes", "l_amb",       "l_profec"};
   return std::any_of(kDecalees.begin(), kDecalees.end(), [&](const char* n) { return ligne == n; });
 }
 
@@ -230,15 +234,28 @@ zelto::Captions captions(const LifePlan& plan) {
   for (int i = 1; i <= kColonnes; ++i) cap.set("l_an", i, {.text = std::to_string(plan.columns[i - 1].year)});
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
-    const std::array<std::string, kLignes.size()> textes = {
-        c.universal_year_text,          c.personal_year_text,        c.age_text,
-        c.age_digit_text,               texte_lettre(c.passage_letter), texte_valeur(c.aura),
-        c.name_cycle_marks,             texte_lettre(c.major_letter), texte_lettre(c.minor_letter),
-        texte_lettre(c.active_letter),  texte_lettre(c.passive_letter), texte_valeur(c.essence),
-        texte_lettre(c.vowel_letter),   texte_lettre(c.consonant_letter), texte_valeur(c.ambiance),
-        std::to_string(c.spiritual_aspect), texte_valeur(c.physical_aspect), texte_valeur(c.major_current),
-        texte_valeur(c.major_preoccupation), c.profection_text,     c.elders_text,
-        c.arcane_text};
+    const std::array<std::string, kLignes.size()> textes = {c.universal_year_text,
+                                                            c.personal_year_text,
+                                                            c.age_text,
+                                                            c.age_digit_text,
+                                                            texte_lettre(c.passage_letter),
+                                                            texte_valeur(c.aura),
+                                                            c.name_cycle_marks,
+                                                            texte_lettre(c.major_letter),
+                                                            texte_lettre(c.minor_letter),
+                                                            texte_lettre(c.active_letter),
+                                                            texte_lettre(c.passive_letter),
+                                                            texte_valeur(c.essence),
+                                                            texte_lettre(c.vowel_letter),
+                                                            texte_lettre(c.consonant_letter),
+                                                            texte_valeur(c.ambiance),
+                                                            std::to_string(c.spiritual_aspect),
+                                                            texte_valeur(c.physical_aspect),
+                                                            texte_valeur(c.major_current),
+                                                            texte_valeur(c.major_preoccupation),
+                                                            c.profection_text,
+                                                            c.elders_text,
+                                                            c.arcane_text};
     for (std::size_t r = 0; r < kLignes.size(); ++r) cap.set(kLignes[r], i, {.text = textes[r]});
   }
   return cap;

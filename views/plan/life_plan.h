@@ -61,7 +61,7 @@ struct LifePlanColumn {
 
 struct LifePlan {
   int first_year = 0;
-  int label_shift_cm = 0;  // how far the birthday-dependent rows move right, 0 or 1
+  int label_shift_cm = 0;                           // how far the birthday-dependent rows move right, 0 or 1
   std::array<LifePlanColumn, kColonnes> columns{};  // column i (1..9) is columns[i - 1]
 
   int label_shift_twips() const;
@@ -86,9 +86,9 @@ zelto::Captions captions(const LifePlan& plan);
 
 // The 22 value rows under the year headers, top to bottom.
 inline constexpr std::array<const char*, 22> kLignes = {
-    "l_au",     "l_ap",      "l_age",       "l_cage",     "l_lpas", "l_vibration", "l_cn",     "l_majn",
-    "l_minn",   "l_actif",   "l_passif",    "l_mixte",    "l_voyelles", "l_consonnes", "l_amb", "l_aspi",
-    "l_aphy",   "l_courant", "l_preoc",     "l_profec",   "l_anc",  "l_arcane"};
+    "l_au",   "l_ap",      "l_age",    "l_cage",   "l_lpas",     "l_vibration", "l_cn",  "l_majn",
+    "l_minn", "l_actif",   "l_passif", "l_mixte",  "l_voyelles", "l_consonnes", "l_amb", "l_aspi",
+    "l_aphy", "l_courant", "l_preoc",  "l_profec", "l_anc",      "l_arcane"};
 
 // Rows whose values change at the birthday inside the calendar year.
 bool ligne_decalee(const std::string& ligne);
