@@ -7,6 +7,7 @@
 #include "core/letters.h"
 #include "ui/clock.h"
 #include "views/caractere/caractere_export.h"
+#include "views/plan/plan_export.h"
 
 namespace shell {
 
@@ -34,6 +35,7 @@ bool vue_connue(const std::string& nom) {
 const std::vector<VueExport>& vues_export() {
   static const std::vector<VueExport> vues = {
       {"caractere", &caractere::exporter},
+      {"plan", &plan::exporter},
   };
   return vues;
 }
