@@ -95,6 +95,19 @@ TEST(TraceDeVie, PassageDAnne) {
             (std::map<int, std::string>{{0, "9"}, {9, "4"}, {27, "4"}, {36, "9"}, {45, "4"}, {63, "4"}, {72, "9"}}));
 }
 
+TEST(TraceDeVie, LesSequencesNeGardentQueLesLettresAZ) {
+  // Hélène keeps H L N E: the accented letters are dropped, not folded.
+  const LifeTrace t = compute(personne(U" Hélène ", U"Roy", 15, 7, 1975), kAujourdhui);
+  EXPECT_EQ(colonne(t, &LigneRapport::passage),
+            (std::map<int, std::string>{{0, "H=8"}, {9, "L=3"}, {18, "N=5"}, {27, "E=5"}, {36, "H=8"}, {45, "L=3"},
+                                        {54, "N=5"}, {63, "E=5"}, {72, "H=8"}}));
+  // Lower case shows in capitals.
+  const LifeTrace minuscules = compute(personne(U"anne", U"durand", 15, 7, 1975), kAujourdhui);
+  EXPECT_EQ(champs(minuscules.lignes[0]),
+            (std::vector<std::string>{"4", "7", "A=1", "9", "A=1", "D=4", "5", "I", "Indi", "0"}));
+  EXPECT_EQ(minuscules.lignes[9].passage, "N=5");
+}
+
 TEST(TraceDeVie, PremieresLignesDAnneDurand) {
   const LifeTrace t = compute(kAnne, kAujourdhui);
   // Active ANNE: A x1, N x5, N x5, E x5 (16 a pass). Passive DURAND: D x4, U x3, R x9, A x1,
