@@ -3,9 +3,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextDocument>
-#include <QTextOption>
 
 #include "ui/clock.h"
 #include "ui/controls.h"
