@@ -8,6 +8,7 @@
 #include "ui/clock.h"
 #include "views/caractere/caractere_export.h"
 #include "views/plan/plan_export.h"
+#include "views/trace/trace_export.h"
 
 namespace shell {
 
@@ -36,6 +37,7 @@ const std::vector<VueExport>& vues_export() {
   static const std::vector<VueExport> vues = {
       {"caractere", &caractere::exporter},
       {"plan", &plan::exporter},
+      {"trace", &trace::exporter},
   };
   return vues;
 }
