@@ -6,6 +6,7 @@
 
 #include "core/letters.h"
 #include "ui/clock.h"
+#include "views/annee/annee_export.h"
 
 namespace shell {
 
@@ -32,6 +33,7 @@ bool vue_connue(const std::string& nom) {
 
 const std::vector<VueExport>& vues_export() {
   static const std::vector<VueExport> vues = {
+      {"annee", &annee::exporter},
   };
   return vues;
 }
