@@ -9,6 +9,7 @@
 #include "views/caractere/caractere_export.h"
 #include "views/plan/plan_export.h"
 #include "views/trace/trace_export.h"
+#include "views/annee/annee_export.h"
 
 namespace shell {
 
@@ -38,6 +39,7 @@ const std::vector<VueExport>& vues_export() {
       {"caractere", &caractere::exporter},
       {"plan", &plan::exporter},
       {"trace", &trace::exporter},
+      {"annee", &annee::exporter},
   };
   return vues;
 }
