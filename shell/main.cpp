@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QIcon>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "shell/app_icon.h"
 #include "shell/data_folder.h"
 #include "shell/export_command.h"
 #include "shell/f_mdi.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Zelto");
   QApplication::setApplicationDisplayName("Zelto Version Pro");
   QApplication::setDesktopFileName("zelto");
-  QApplication::setWindowIcon(QIcon::fromTheme("zelto"));
+  QApplication::setWindowIcon(shell::icone_programme());
   ui::installer_polices();
 
   const shell::DataFolder dossier =
