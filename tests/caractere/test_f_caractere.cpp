@@ -176,8 +176,12 @@ TEST_F(FenetreCaractere, ChiffresSousLeursLettres) {
 }
 
 TEST_F(FenetreCaractere, AucunTexteCoupe) {
-  for (const auto& p : {std::array<const char*, 5>{"Marie", "Dupont", "12", "7", "1975"},
-                        std::array<const char*, 5>{"Jean-Pierre", "Martin", "3", "11", "1988"}}) {
+  using Saisie = std::array<const char*, 5>;
+  for (const auto& p : {Saisie{"Marie", "Dupont", "12", "7", "1975"}, Saisie{"Jean-Pierre", "Martin", "3", "11", "1988"},
+                        // Consonants 11 x 2 = 22: the consonant number shows 22/4 in large type.
+                        Saisie{"Bbbbbbbbbbb", "Aaaaaaaaaaa", "29", "11", "1999"},
+                        // Names longer than their column at the design size.
+                        Saisie{"Marie-Hélène Françoise", "d'Aubigné de la Tour Dupontel", "29", "11", "1988"}}) {
     saisir(p[0], p[1], p[2], p[3], p[4]);
     fenetre_->calcul();
     for (QLabel* label : fenetre_->findChildren<QLabel*>()) {
@@ -187,6 +191,23 @@ TEST_F(FenetreCaractere, AucunTexteCoupe) {
           << p[0] << " " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
     }
   }
+}
+
+// A long name shrinks its column, name and digit rows together; a short one gets the design
+// size back.
+TEST_F(FenetreCaractere, NomLongRetreciAvecSesChiffres) {
+  saisir("Marie", "d'Aubigné de la Tour Dupontel", "12", "7", "1975");
+  fenetre_->calcul();
+  const double reduite = l("l_nom")->font().pointSizeF();
+  EXPECT_LT(reduite, 9.75);
+  for (int k : {1, 3, 5}) EXPECT_EQ(l("np", k)->font(), l("l_nom")->font()) << k;
+  EXPECT_EQ(l("l_prenom")->font().pointSizeF(), 9.75);
+  EXPECT_EQ(l("np", 0)->font().pointSizeF(), 9.75);
+
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  fenetre_->calcul();
+  for (int k : {1, 3, 5}) EXPECT_EQ(l("np", k)->font().pointSizeF(), 9.75) << k;
+  EXPECT_EQ(l("l_nom")->font().pointSizeF(), 9.75);
 }
 
 TEST_F(FenetreCaractere, ControleEchoueRienNEstEcrit) {
