@@ -6,6 +6,10 @@
 
 #include "core/letters.h"
 #include "ui/clock.h"
+#include "views/caractere/caractere_export.h"
+#include "views/plan/plan_export.h"
+#include "views/trace/trace_export.h"
+#include "views/annee/annee_export.h"
 
 namespace shell {
 
@@ -32,21 +36,12 @@ bool vue_connue(const std::string& nom) {
 
 const std::vector<VueExport>& vues_export() {
   static const std::vector<VueExport> vues = {
+      {"caractere", &caractere::exporter},
+      {"plan", &plan::exporter},
+      {"trace", &trace::exporter},
+      {"annee", &annee::exporter},
   };
   return vues;
-}
-
-nlohmann::ordered_json labels_json(const zelto::Captions& captions) {
-  nlohmann::ordered_json labels = nlohmann::ordered_json::object();
-  for (const auto& [nom, cell] : captions.entries()) {
-    nlohmann::ordered_json c;
-    c["text"] = cell.written ? cell.text : std::string();
-    if (cell.written && cell.color) c["color"] = zelto::texte_couleur(*cell.color);
-    if (cell.written && cell.back) c["back"] = zelto::texte_couleur(*cell.back);
-    if (cell.written && cell.width_twips) c["width"] = *cell.width_twips;
-    labels[nom] = std::move(c);
-  }
-  return labels;
 }
 
 Analyse analyser_options(const std::vector<std::string>& args, const std::vector<std::string>& extra,
