@@ -11,6 +11,8 @@
 
 #include "core/captions.h"
 #include "shell/f_aide.h"
+#include "shell/f_imprimer.h"
+#include "shell/hote_impression.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -59,10 +61,45 @@ constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text
 
 zelto::Texte texte(const QString& s) { return s.toStdU32String(); }
 
+// The main window as printing sees it: the dialog computes and shows a window the way the
+// toggles do, but a window shown only for printing is hidden again without its tick.
+class HoteMdi final : public HoteImpression {
+ public:
+  explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
+
+  bool ouverte(Vue v) const override { return mdi_.ouvert(v); }
+  void calculer_et_montrer(Vue v, bool cocher) override {
+    ui::AnalysisWindow* w = mdi_.fenetre(v);
+    w->effacer();
+    w->calcul();
+    mdi_.montrer(v);
+    if (cocher) mdi_.cocher(v, true);
+    mdi_.fixer_ouvert(v, true);
+  }
+  void cacher(Vue v) override {
+    mdi_.cacher(v);
+    mdi_.fixer_ouvert(v, false);
+  }
+  ui::Echec imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
+  // The person the windows were computed for; before any computation, the one typed.
+  std::pair<QString, QString> noms() const override {
+    const zelto::PersonRecord& p = mdi_.personne().record;
+    if (!p.prenom.empty() || !p.nom.empty())
+      return {QString::fromStdU32String(p.prenom), QString::fromStdU32String(p.nom)};
+    return {mdi_.boite(zelto::Champ::Text1)->text().trimmed(), mdi_.boite(zelto::Champ::Text2)->text().trimmed()};
+  }
+
+ private:
+  FMdi& mdi_;
+};
+
 }  // namespace
 
 FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
-    : QMainWindow(parent), fabrique_(std::move(fabrique)), dossier_(std::move(dossier)) {
+    : QMainWindow(parent),
+      fabrique_(std::move(fabrique)),
+      dossier_(std::move(dossier)),
+      hote_impression_(std::make_unique<HoteMdi>(*this)) {
   setObjectName("f_mdi");
   setWindowTitle("Zelto Version Pro");
 
@@ -325,8 +362,13 @@ void FMdi::enregistrer() { pas_encore_disponible("L'enregistrement des personnes
 
 void FMdi::imprimer() {
   if (!verifier_complet()) return;
-  pas_encore_disponible("L'impression");
+  if (!dialogue_impression_) dialogue_impression_ = new FImprimer(*hote_impression_, this);
+  dialogue_impression_->show();
+  dialogue_impression_->raise();
+  dialogue_impression_->activateWindow();
 }
+
+FImprimer* FMdi::dialogue_impression() const { return dialogue_impression_; }
 
 // ---- Definitions and About ----
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "core/person.h"
@@ -28,6 +29,8 @@ class QMdiSubWindow;
 namespace shell {
 
 class FAide;
+class FImprimer;
+class HoteImpression;
 
 class FMdi : public QMainWindow, public ui::PersonBoxes {
   Q_OBJECT
@@ -81,6 +84,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   zelto::StoredPerson& personne() { return personne_; }
   // The definitions window of a view while it exists.
   FAide* definitions(Vue vue) const;
+  // The print dialog while it is open.
+  FImprimer* dialogue_impression() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +114,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   QMdiArea* espace_ = nullptr;
   std::array<EtatVue, 4> vues_;
   std::array<QPointer<FAide>, 4> aides_;
+  std::unique_ptr<HoteImpression> hote_impression_;
+  QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;
 };
 

@@ -6,11 +6,10 @@
 #include <QString>
 #include <utility>
 
+#include "shell/view_factory.h"
 #include "ui/printing.h"
 
 namespace shell {
-
-enum class Vue { Caractere, Plan, Trace, Annee };
 
 class HoteImpression {
  public:

@@ -134,6 +134,13 @@ Habillage::~Habillage() {
   if (e.cadre != e.fenetre && e.fenetre->size() != e.taille_fenetre) e.fenetre->resize(e.taille_fenetre);
 }
 
+void ajouter_controles(std::vector<QWidget*>& liste, const QWidget* racine, const char* nom, int premier,
+                       int dernier) {
+  if (premier < 0) dernier = premier;
+  for (int i = premier; i <= dernier; ++i)
+    if (QWidget* w = controle(racine, nom, i)) liste.push_back(w);
+}
+
 Echec imprimer_habillee(AnalysisWindow& fenetre, const TenuePapier& tenue) {
   Habillage habillee(fenetre, tenue);
   return document().imprimer_fenetre(fenetre);

@@ -48,6 +48,11 @@ class Habillage {
   std::unique_ptr<Etat> e_;
 };
 
+// Appends the controls `nom`(premier) to `nom`(dernier) below `racine`, or the single
+// control `nom` when `premier` is -1. An element the window does not have is passed over.
+void ajouter_controles(std::vector<QWidget*>& liste, const QWidget* racine, const char* nom, int premier = -1,
+                       int dernier = -1);
+
 // Dresses the window, adds its image as one page to the running document, undresses it.
 Echec imprimer_habillee(AnalysisWindow& fenetre, const TenuePapier& tenue);
 

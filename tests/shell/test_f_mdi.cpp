@@ -14,6 +14,7 @@
 
 #include "core/person.h"
 #include "shell/f_aide.h"
+#include "shell/f_imprimer.h"
 #include "shell/f_mdi.h"
 #include "tests/shell/fake_view.h"
 #include "ui/controls.h"
@@ -447,12 +448,20 @@ TEST_F(FenetrePrincipale, QuitterFermeToutSansQuestion) {
 
 // ---- Commands handed to other windows ----
 
-TEST_F(FenetrePrincipale, ImprimerControleDAbordPuisDitCeQuIlEnEst) {
-  marie();
+TEST_F(FenetrePrincipale, ImprimerControleDAbordPuisOuvreLeDialogueUneSeuleFois) {
   choisir("m_imprimer");
   ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_NE(messages.vus[0].texte, kIncomplet);
-  EXPECT_TRUE(messages.vus[0].texte.contains("impression", Qt::CaseInsensitive));
+  EXPECT_EQ(messages.vus[0].texte, kIncomplet);
+  EXPECT_EQ(f->dialogue_impression(), nullptr);
+  marie();
+  choisir("m_imprimer");
+  choisir("m_imprimer");
+  EXPECT_EQ(messages.vus.size(), 1u);
+  ASSERT_NE(f->dialogue_impression(), nullptr);
+  EXPECT_TRUE(f->dialogue_impression()->isVisible());
+  EXPECT_EQ(f->dialogue_impression()->windowTitle(), "Imprimer");
+  EXPECT_EQ(f->findChildren<FImprimer*>().size(), 1);
+  // Opening the dialog computes nothing.
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
 }
 

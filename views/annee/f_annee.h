@@ -19,6 +19,8 @@ class FAnnee : public ui::AnalysisWindow {
   // Size and place, show the current year, then `raz` and `calcul`.
   void charger() override;
   void raz();
+  // One page: the year under a title line, on white with pale value cells, without buttons.
+  ui::Echec imprimer() override;
 
   // The year that `an` shows; the current year while the window is not loaded.
   int annee_affichee() const;

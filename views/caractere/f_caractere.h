@@ -22,6 +22,8 @@ class FCaractere : public ui::AnalysisWindow {
   // unwritten then stay empty.
   void effacer() override;
   void charger() override;
+  // One page: the chart under a title line, the value areas white, as it is on screen.
+  ui::Echec imprimer() override;
 
  private:
   zelto::StoredPerson& personne_;

@@ -26,6 +26,8 @@ class FPlan : public ui::AnalysisWindow {
   // The window keeps what it shows until it is computed again.
   void effacer() override {}
   void charger() override;
+  // One page: the grid under a title line, on white with pale value cells, without buttons.
+  ui::Echec imprimer() override;
 
  private:
   void reculer();  // "-"

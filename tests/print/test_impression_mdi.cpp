@@ -1,0 +1,116 @@
+// "&Imprimer" of the main window: the print dialog drives the real main window's flags,
+// ticks and windows (windows that write down what they are asked).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <memory>
+
+#include "imprimantes_factices.h"
+#include "pdf_lu.h"
+#include "shell/f_imprimer.h"
+#include "shell/f_mdi.h"
+#include "tests/shell/fake_view.h"
+#include "ui/controls.h"
+#include "ui/recording_messages.h"
+
+namespace {
+
+using shell::FImprimer;
+using shell::FMdi;
+using shell::Vue;
+using Appels = std::vector<std::string>;
+
+class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f = std::make_unique<FMdi>(
+        shell::FabriqueVues{shell::fausse_vue("caractere", journal), shell::fausse_vue("plan", journal),
+                            shell::fausse_vue("trace", journal), shell::fausse_vue("annee", journal)},
+        shell::DataFolder{"/tmp/zelto-essai/", true});
+    f->show();
+    const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
+    for (int i = 0; i < 5; ++i) f->boite(static_cast<zelto::Champ>(i))->setText(textes[i]);
+  }
+  void TearDown() override {
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::abandonner_document();
+  }
+
+  void choisir(const char* entree) { f->findChild<QAction*>(entree)->trigger(); }
+  // "&Imprimer", these boxes ticked, this printer, "OK".
+  void imprimer(const std::vector<const char*>& cases, const QString& imprimante = QString()) {
+    choisir("m_imprimer");
+    FImprimer* d = f->dialogue_impression();
+    ASSERT_NE(d, nullptr);
+    for (const char* c : cases) ui::controle<QCheckBox>(d, c)->setChecked(true);
+    if (!imprimante.isNull()) ui::controle<QComboBox>(d, "cboPrinterList")->setEditText(imprimante);
+    ui::controle<QPushButton>(d, "OKButton")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  bool montree(Vue v) const {
+    const ui::AnalysisWindow* w = f->fenetre_chargee(v);
+    return w && w->sous_fenetre() && w->sous_fenetre()->isVisible();
+  }
+
+  test_impression::ImprimantesFactices imprimantes{{"Bureau", "Atelier"}, "Bureau"};
+  ui::RecordingMessages messages;
+  shell::Journal journal;
+  std::unique_ptr<FMdi> f;
+};
+
+TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrintedAndHiddenAgain) {
+  imprimer({"Check2", "Check3", "Check4"});
+  EXPECT_TRUE(messages.vus.empty());
+  // Unlike the toggles, printing does not run the chart's `calcul` first.
+  EXPECT_EQ(journal.prendre(), (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger",
+                                       "annee.effacer", "annee.calcul", "trace.charger", "trace.effacer",
+                                       "trace.calcul"}));
+  for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
+    EXPECT_FALSE(f->ouvert(v));
+    EXPECT_FALSE(f->coche(v));
+    EXPECT_FALSE(montree(v));
+    EXPECT_NE(f->fenetre_chargee(v), nullptr) << "hidden, not unloaded";
+  }
+  ASSERT_EQ(imprimantes.envois.size(), 1u);
+  EXPECT_EQ(test_impression::lire_pdf(imprimantes.envois[0].fichier).nombre_pages(), 3);
+  EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Marie Dupont");
+  EXPECT_EQ(f->dialogue_impression(), nullptr);
+}
+
+TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChartStaysOpenAndTicked) {
+  imprimer({"Check1"});
+  EXPECT_EQ(journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
+  EXPECT_TRUE(f->ouvert(Vue::Caractere));
+  EXPECT_TRUE(f->coche(Vue::Caractere));
+  EXPECT_TRUE(montree(Vue::Caractere));
+}
+
+TEST_F(ImpressionDepuisLaFenetrePrincipale, AnOpenWindowPrintsAsItIsAndStaysOpen) {
+  choisir("m_plan");
+  journal.prendre();
+  imprimer({"Check2"});
+  EXPECT_EQ(journal.prendre(), Appels{});
+  EXPECT_TRUE(f->ouvert(Vue::Plan));
+  EXPECT_TRUE(f->coche(Vue::Plan));
+  EXPECT_TRUE(montree(Vue::Plan));
+  EXPECT_EQ(imprimantes.envois.size(), 1u);
+}
+
+TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChosenPrinterPrintsAndTheDefaultComesBack) {
+  imprimer({"Check1"}, "Atelier");
+  ASSERT_EQ(imprimantes.envois.size(), 1u);
+  EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
+  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  // The next opening lists the default again.
+  choisir("m_imprimer");
+  EXPECT_EQ(ui::controle<QComboBox>(f->dialogue_impression(), "cboPrinterList")->currentText(), "Bureau");
+}
+
+}  // namespace
