@@ -86,6 +86,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   FAide* definitions(Vue vue) const;
   // The print dialog while it is open.
   FImprimer* dialogue_impression() const;
+  // What the print dialog (and `zelto print`) ask of this window.
+  HoteImpression& hote_impression() { return *hote_impression_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "shell/data_folder.h"
 #include "shell/export_command.h"
 #include "shell/f_mdi.h"
+#include "shell/print_command.h"
 #include "shell/view_factory.h"
 #include "ui/fonts.h"
 
@@ -14,6 +15,15 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "export") {
     const std::vector<std::string> args(argv + 2, argv + argc);
     return shell::executer_export(args, std::cout, std::cerr);
+  }
+  if (argc >= 2 && std::string(argv[1]) == "print") {
+    // Nothing is shown: without a platform chosen, none is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zelto");
+    ui::installer_polices();
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    return shell::executer_print(args, std::cout, std::cerr);
   }
 
   QApplication app(argc, argv);

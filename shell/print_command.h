@@ -1,0 +1,17 @@
+// `zelto print`: the analysis windows of one person printed in one job, on an installed
+// printer or into a PDF file, as the print dialog prints them, without showing anything.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+inline constexpr int kSortieImpression = 1;  // the printing failed
+
+// Needs the application object. Exit status: 0, kSortieControle (2) for a failed check,
+// kSortieImpression (1) for a printing failure, kSortieUsage (64) for a wrong command line.
+int executer_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace shell
