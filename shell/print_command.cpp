@@ -81,10 +81,16 @@ int executer_print(const std::vector<std::string>& args, std::ostream&, std::ost
     return kSortieControle;
   }
 
+  // As the print dialog does, the printer current before is current again afterwards.
+  struct Retour {
+    QString imprimante = ui::imprimante_courante();
+    ~Retour() { ui::SelectPrinter(imprimante); }
+  } retour;
   if (pdf) {
     ui::fixer_fichier_pdf(QString::fromStdString(*pdf));
     ui::SelectPrinter(ui::kFichierPdf);
-  } else if (!ui::SelectPrinter(QString::fromStdString(*imprimante))) {
+  } else if (const QString nom = QString::fromStdString(*imprimante);
+             !ui::imprimantes().noms().contains(nom) || !ui::SelectPrinter(nom)) {
     err << QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(QString::fromStdString(*imprimante)).toStdString()
         << "\n";
     return kSortieImpression;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -166,6 +167,24 @@ TEST_F(Cups, FichierPdfBesideTheQueues) {
     EXPECT_NEAR(page.height(), test_impression::kA4Court, 1.0);
   }
   EXPECT_TRUE(pdf.texte.contains("Zelto Pro - Caractère - Marie Dupont"));
+}
+
+TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.remove("QT_QPA_PLATFORM");  // the command needs none
+  environnement.remove("DISPLAY");
+  QProcess zelto;
+  zelto.setProcessEnvironment(environnement);
+  zelto.start(ZELTO_PROGRAMME, {"print", "--printer", file2, "--first-name", "Hélène", "--surname", "Durand", "--day",
+                                "3", "--month", "11", "--year", "1982", "--view", "caractere,trace"});
+  ASSERT_TRUE(zelto.waitForFinished(60000));
+  EXPECT_EQ(zelto.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(zelto.exitCode(), 0) << zelto.readAllStandardError().toStdString();
+  ASSERT_TRUE(attendre_la_file(file2, sortie2));
+  const PdfLu pdf = lire_pdf(sortie2);
+  ASSERT_EQ(pdf.nombre_pages(), 3);  // the chart, then the report on two pages
+  verifier_page_a4_paysage(pdf, 0, "Caractère");
+  EXPECT_TRUE(pdf.texte.contains("Hélène Durand : Tracé de vie"));
 }
 
 }  // namespace
