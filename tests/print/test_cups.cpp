@@ -4,6 +4,7 @@
 // starts the scheduler with two queues that write PDF files; skipped without it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "shell/f_imprimer.h"
+#include "shell/f_mdi.h"
 #include "ui/printing.h"
 #include "ui/recording_messages.h"
 
@@ -167,6 +169,32 @@ TEST_F(Cups, FichierPdfBesideTheQueues) {
     EXPECT_NEAR(page.height(), test_impression::kA4Court, 1.0);
   }
   EXPECT_TRUE(pdf.texte.contains("Zelto Pro - Caractère - Marie Dupont"));
+}
+
+TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
+  shell::FMdi f(shell::fabrique_du_programme(), shell::DataFolder{});
+  f.show();
+  const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
+  for (int i = 0; i < 5; ++i) f.fixer_texte(static_cast<zelto::Champ>(i), textes[i]);
+  f.findChild<QAction*>("m_imprimer")->trigger();
+  shell::FImprimer* d = f.dialogue_impression();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(ui::controle<QComboBox>(d, "cboPrinterList")->currentText(), file);
+  for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) ui::controle<QCheckBox>(d, c)->setChecked(true);
+  ui::controle<QPushButton>(d, "OKButton")->click();
+  EXPECT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(attendre_la_file(file, sortie));
+  const PdfLu pdf = lire_pdf(sortie);
+  // The chart, the life plan, the year view, then the life trace's report on two pages.
+  ASSERT_EQ(pdf.nombre_pages(), 5);
+  for (int page = 0; page < 3; ++page) verifier_page_a4_paysage(pdf, page, "Zelto");
+  verifier_page_a4_paysage(pdf, 3, "Tracé");
+  EXPECT_TRUE(pdf.texte_page(0).contains("Zelto Pro - Caractère - Marie Dupont"));
+  EXPECT_TRUE(pdf.texte_page(1).contains("Zelto Pro - Plan de vie - Marie Dupont"));
+  EXPECT_TRUE(pdf.texte_page(2).contains("Zelto Pro - Année - Marie Dupont"));
+  EXPECT_TRUE(pdf.texte_page(3).contains("Marie Dupont : Tracé de vie"));
+  EXPECT_TRUE(f.ouvert(shell::Vue::Caractere));
+  EXPECT_FALSE(f.ouvert(shell::Vue::Plan));
 }
 
 TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {
