@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <array>
 
 #include "core/captions.h"
@@ -50,6 +53,13 @@ FImprimer::FImprimer(HoteImpression& hote, QWidget* parent) : QDialog(parent), h
   ui::fixer_fond(this, kFond);
   setFixedSize(ui::px_size(6795, 3210));
   ui::construire(this, kControles);
+  // Frames as the design draws them: an etched border and the dialog's colour inside,
+  // without the shading of the application style; the boxes on that same colour.
+  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
+    cadres->setParent(this);
+    for (QGroupBox* g : findChildren<QGroupBox*>()) g->setStyle(cadres);
+  }
+  for (QCheckBox* c : findChildren<QCheckBox*>()) c->setBackgroundRole(QPalette::Window);
 
   liste_ = ui::controle<QComboBox>(this, "cboPrinterList");
   caractere_ = ui::controle<QCheckBox>(this, "Check1");

@@ -127,6 +127,12 @@ TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
     }
   }
   EXPECT_TRUE(c<QComboBox>("cboPrinterList")->isEditable());
+  // On screen the frames and the boxes show the dialog's pale yellow, not a shade of grey.
+  const QImage vue = dialogue->grab().toImage();
+  const auto point = [&](const char* nom, QPoint p) { return vue.pixelColor(c(nom)->mapTo(dialogue.data(), p)); };
+  EXPECT_EQ(point("Frame2", {130, 140}), QColor(255, 255, 128));
+  EXPECT_EQ(point("Frame1", {200, 140}), QColor(255, 255, 128));
+  for (const char* boite : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_EQ(point(boite, {100, 3}), QColor(255, 255, 128)) << boite;
   // "Tracé de vie" lies on the dialog over the frame, so it must be drawn above it.
   const auto enfants = dialogue->children();
   EXPECT_GT(enfants.indexOf(c("Check4")), enfants.indexOf(c("Frame2")));
