@@ -75,6 +75,9 @@ FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
   espace_ = new QMdiArea(centre);
   espace_->setObjectName("espace");
   espace_->setBackground(ui::couleur(kFondEspace));
+  // Windows taller than the workspace (the life plan) stay reachable.
+  espace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  espace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   colonne->addWidget(espace_, 1);
   setCentralWidget(centre);
   creer_menus();
