@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -30,7 +31,7 @@ std::map<QString, QString> textes_des_labels(const QWidget* w) {
 class AvecLesVraiesFenetres : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(fabrique_du_programme(), DataFolder{"/tmp/zelto-essai/", true});
+    f = std::make_unique<FMdi>(fabrique_du_programme(), DataFolder{donnees.path() + "/", true});
     f->show();
   }
   void TearDown() override {
@@ -48,6 +49,7 @@ class AvecLesVraiesFenetres : public ::testing::Test {
   }
 
   ui::HorlogeFixe horloge{zelto::Date{2010, 6, 1}};
+  QTemporaryDir donnees;  // saving and opening work in it
   ui::RecordingMessages messages;
   std::unique_ptr<FMdi> f;
 };
