@@ -12,9 +12,10 @@
 #include "shell/people_file.h"
 #include "shell/people_host.h"
 
-class QListWidget;
+class QListView;
 class QMdiArea;
 class QPushButton;
+class QStringListModel;
 
 namespace shell {
 
@@ -42,18 +43,25 @@ class Ouvrir : public QWidget {
 
   PeopleHost& hote_;
   std::filesystem::path dossier_;
-  QListWidget* liste_;
+  QListView* liste_;
+  QStringListModel* elements_;
   QPushButton* ouvrir_;
-  std::vector<SavedPerson> personnes_;
-  std::vector<std::size_t> ordre_;  // row of the list -> index in personnes_
+  PeopleFile fichier_;
+  std::vector<std::size_t> ordre_;  // row of the list -> record of fichier_
 };
 
-// The list's items, "surname;first name;day;month;year", in the list's alphabetical order
-// (case-insensitive), with the index of each person in `personnes`.
+// The list's alphabetical order: letters compared without case or accents (œ as "oe", ß as
+// "ss"), blanks and punctuation before digits and digits before letters; between texts
+// alike on that, the unaccented letter first. Negative, zero or positive as strcmp; zero
+// for texts that differ in case only.
+int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b);
+
+// The list's items, "surname;first name;day;month;year", in the list's alphabetical order,
+// which puts the people in the order of their surnames, with the record of each item.
 struct ElementsListe {
   QStringList textes;
   std::vector<std::size_t> ordre;
 };
-ElementsListe elements_liste(const std::vector<SavedPerson>& personnes);
+ElementsListe elements_liste(const PeopleFile& fichier);
 
 }  // namespace shell

@@ -31,7 +31,7 @@ bool est_blanc(char c) { return c == ' ' || c == '\t'; }
 // The free-field rule of the format: items separated by commas, blanks before an item
 // skipped, a quoted item running to its closing quote. A line is a person only when it
 // holds exactly five items.
-std::optional<SavedPerson> lire_ligne(std::string_view l) {
+std::optional<std::array<std::string_view, 5>> lire_ligne(std::string_view l) {
   std::array<std::string_view, 5> items;
   std::size_t n = 0;
   std::size_t i = 0;
@@ -59,9 +59,7 @@ std::optional<SavedPerson> lire_ligne(std::string_view l) {
     ++i;  // the comma
   }
   if (n != items.size()) return std::nullopt;
-  return SavedPerson{zelto::decoder_cp1252(items[0]), zelto::decoder_cp1252(items[1]),
-                     zelto::decoder_cp1252(items[2]), zelto::decoder_cp1252(items[3]),
-                     zelto::decoder_cp1252(items[4])};
+  return items;
 }
 
 const char* nom_champ(zelto::Champ c) {
@@ -236,9 +234,14 @@ PeopleFile analyser_personnes(std::string octets) {
     if (terminee && !contenu.empty() && contenu.back() == '\r') contenu.remove_suffix(1);
 
     PeopleFile::Ligne ligne{debut, fin - debut, terminee};
-    if (auto p = lire_ligne(contenu)) {
-      ligne.personne = f.personnes.size();
-      f.personnes.push_back(std::move(*p));
+    if (const auto items = lire_ligne(contenu)) {
+      PeopleFile::Fiche fiche;
+      for (std::size_t k = 0; k < items->size(); ++k) {
+        fiche.debut[k] = static_cast<std::size_t>((*items)[k].data() - tout.data());
+        fiche.longueur[k] = (*items)[k].size();
+      }
+      ligne.fiche = f.fiches.size();
+      f.fiches.push_back(fiche);
     }
     f.lignes.push_back(ligne);
     debut = fin;
@@ -274,9 +277,26 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
   return std::nullopt;
 }
 
+SavedPerson PeopleFile::personne(std::size_t i) const {
+  return {zelto::decoder_cp1252(champ(i, 0)), zelto::decoder_cp1252(champ(i, 1)), zelto::decoder_cp1252(champ(i, 2)),
+          zelto::decoder_cp1252(champ(i, 3)), zelto::decoder_cp1252(champ(i, 4))};
+}
+
+std::vector<SavedPerson> PeopleFile::personnes() const {
+  std::vector<SavedPerson> tout;
+  tout.reserve(fiches.size());
+  for (std::size_t i = 0; i < fiches.size(); ++i) tout.push_back(personne(i));
+  return tout;
+}
+
 std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& prenom, const Texte& nom) {
-  for (std::size_t i = 0; i < f.personnes.size(); ++i)
-    if (f.personnes[i].prenom == prenom && f.personnes[i].nom == nom) return i;
+  // Each Windows-1252 byte decodes to its own character, so equal texts are equal bytes;
+  // a name the code page cannot hold is in no record.
+  const auto p = zelto::encoder_cp1252(prenom);
+  const auto n = zelto::encoder_cp1252(nom);
+  if (!p || !n) return std::nullopt;
+  for (std::size_t i = 0; i < f.fiches.size(); ++i)
+    if (f.champ(i, 1) == *p && f.champ(i, 0) == *n) return i;
   return std::nullopt;
 }
 
@@ -287,7 +307,7 @@ std::string contenu_apres_enregistrement(const PeopleFile& f, const SavedPerson&
   out.reserve(f.octets.size() + nouvelle.size() + 2);
   if (remplace) {
     for (const auto& l : f.lignes) {
-      if (l.personne == remplace)
+      if (l.fiche == remplace)
         out += nouvelle;
       else
         out.append(f.octets, l.debut, l.longueur);

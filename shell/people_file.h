@@ -14,10 +14,12 @@
 // No dialog here: every failure comes back as a French message for the window that asked.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/person.h"
@@ -44,18 +46,33 @@ SavedPerson depuis_saisie(const zelto::PersonInput& saisie);
 // The five boxes the open dialog fills from a saved person.
 zelto::PersonInput vers_saisie(const SavedPerson& personne);
 
-// The file as read: its bytes and its lines.
+// The file as read: its bytes, its lines and where the fields of its readable lines lie.
+// The fields stay Windows-1252 bytes until a person is asked for, so that a file of a
+// hundred thousand people is read without a hundred thousand allocations.
 struct PeopleFile {
   struct Ligne {
     std::size_t debut = 0;       // offset in `octets`
     std::size_t longueur = 0;    // with the line end, when there is one
     bool terminee = false;       // ends with LF (CR LF or LF)
-    std::optional<std::size_t> personne{};  // index in `personnes`; none for a damaged line
+    std::optional<std::size_t> fiche{};  // index in `fiches`; none for a damaged line
+  };
+  // A readable line: its five fields (surname, first name, day, month, year) in `octets`.
+  struct Fiche {
+    std::array<std::size_t, 5> debut{};
+    std::array<std::size_t, 5> longueur{};
   };
 
   std::string octets;
   std::vector<Ligne> lignes;
-  std::vector<SavedPerson> personnes;  // the readable lines, in file order
+  std::vector<Fiche> fiches;  // the readable lines, in file order
+
+  std::size_t nombre() const { return fiches.size(); }
+  // Field `n` (0 surname ... 4 year) of a record, as the file holds it.
+  std::string_view champ(std::size_t fiche, std::size_t n) const {
+    return std::string_view(octets).substr(fiches[fiche].debut[n], fiches[fiche].longueur[n]);
+  }
+  SavedPerson personne(std::size_t fiche) const;
+  std::vector<SavedPerson> personnes() const;
 };
 
 // Splits the bytes of the file into lines and reads the people of the readable ones.
@@ -75,7 +92,7 @@ struct Refus {
 };
 std::optional<Refus> refus_enregistrement(const SavedPerson& personne);
 
-// Index in `fichier.personnes` of the first record of the same person: first name and
+// Index in `fichier.fiches` of the first record of the same person: first name and
 // surname equal, compared exactly (case, accents, inner blanks count).
 std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Texte& prenom,
                                             const zelto::Texte& nom);

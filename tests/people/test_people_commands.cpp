@@ -2,7 +2,7 @@
 // for the main window.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -192,6 +192,24 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
   }
 }
 
+TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
+  const std::pair<std::u32string_view, std::u32string_view> avant_apres[] = {
+      {U"dupont;anne", U"Dupont;Marie"},    // case ignored
+      {U"Dupont;Zoé", U"Dupontel;Albert"},  // the separator before any letter: by surname first
+      {U"Dupont2;x", U"Dupontel;x"},        // digits before letters
+      {U"De Gaulle", U"Debussy"},           // a blank before letters
+      {U"Émond", U"Ender"},                 // É among the E
+      {U"Oeuvra", U"Œuvre"},                // œ as oe
+      {U"Œuvre", U"Oeuvrz"},
+      {U"Strass", U"Straßt"},               // ß as ss
+      {U"Eve", U"Ève"},                     // letters alike: the unaccented first
+      {U"Zoe", U"zoé"},
+  };
+  for (const auto& [a, b] : avant_apres)
+    EXPECT_LT(comparer_alphabetique(a, b), 0) << zelto::vers_utf8(a) << " < " << zelto::vers_utf8(b);
+  EXPECT_EQ(comparer_alphabetique(U"ZOÉ;Émile", U"zoé;émile"), 0);
+}
+
 // The main window as the open dialog sees it.
 class HoteFactice final : public PeopleHost {
  public:
@@ -224,20 +242,24 @@ class DialogueOuvrir : public ::testing::Test {
     espace.show();
   }
   Ouvrir* montrer() { return Ouvrir::montrer(espace, hote, d.chemin()); }
-  static QListWidget* liste(Ouvrir* o) { return o->findChild<QListWidget*>("List1"); }
+  static QListView* liste(Ouvrir* o) { return o->findChild<QListView*>("List1"); }
   static QPushButton* bouton(Ouvrir* o, const char* nom) { return o->findChild<QPushButton*>(nom); }
   static QStringList elements(Ouvrir* o) {
     QStringList l;
-    for (int i = 0; i < liste(o)->count(); ++i) l << liste(o)->item(i)->text();
+    const QAbstractItemModel* m = liste(o)->model();
+    for (int i = 0; i < m->rowCount(); ++i) l << m->index(i, 0).data().toString();
     return l;
   }
+  static int nombre(Ouvrir* o) { return liste(o)->model()->rowCount(); }
+  static QPoint centre(Ouvrir* o, int ligne) {
+    return liste(o)->visualRect(liste(o)->model()->index(ligne, 0)).center();
+  }
   static void selectionner(Ouvrir* o, int ligne) {
-    QListWidget* l = liste(o);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    QTest::mouseClick(liste(o)->viewport(), Qt::LeftButton, {}, centre(o, ligne));
   }
   static void double_cliquer(Ouvrir* o, int ligne) {
-    QListWidget* l = liste(o);
-    const QPoint centre = l->visualItemRect(l->item(ligne)).center();
+    QListView* l = liste(o);
+    const QPoint centre = DialogueOuvrir::centre(o, ligne);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centre);
   }
@@ -283,7 +305,7 @@ TEST_F(DialogueOuvrir, FichierAbsent) {
   EXPECT_EQ(messages.vus,
             (std::vector<Message>{{"Erreur", "Pas de données enregistrées", ui::Icone::Exclamation}}));
   EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
-  EXPECT_EQ(liste(o)->count(), 0);
+  EXPECT_EQ(nombre(o), 0);
   EXPECT_FALSE(ferme());  // the empty dialog stays open
   bouton(o, "Command1")->click();
   EXPECT_TRUE(ferme());
@@ -374,14 +396,14 @@ TEST_F(DialogueOuvrir, ListeRelueAChaqueChargement) {
   ui::BoxesEnMemoire boites({U"Marie", U"Dupont", U"12", U"7", U"1975"});
   enregistrer_personne(boites, d.chemin(), nullptr);
   Ouvrir* o = montrer();
-  EXPECT_EQ(liste(o)->count(), 1);
+  EXPECT_EQ(nombre(o), 1);
 
   boites.texte = {U"Élise", U"Martin", U"05", U"03", U"1960"};
   enregistrer_personne(boites, d.chemin(), nullptr);
   // Shown again while it is open: the same dialog, not loaded again.
   EXPECT_EQ(montrer(), o);
   EXPECT_EQ(espace.subWindowList().size(), 1);
-  EXPECT_EQ(liste(o)->count(), 1);
+  EXPECT_EQ(nombre(o), 1);
 
   bouton(o, "Command1")->click();
   ASSERT_TRUE(ferme());

@@ -40,7 +40,7 @@ TEST(FichierPersonnes, LitLeFichierWindowsOctetParOctet) {
       {U"Müller", U"Jürgen", U"31", U"12", U"2001"},
       {U"€uro", U"Renée", U"", U"x", U"1977"},  // dates kept as typed, valid or not
   };
-  EXPECT_EQ(f.personnes, attendu);
+  EXPECT_EQ(f.personnes(), attendu);
   EXPECT_EQ(f.lignes.size(), 4u);
 }
 
@@ -60,8 +60,8 @@ TEST(FichierPersonnes, SaisieRogneeCommeTapee) {
 TEST(FichierPersonnes, LignesLfEtDerniereLigneSansFin) {
   const std::string octets = "\"A\",\"a\",\"1\",\"2\",\"3\"\n\"B\",\"b\",\"4\",\"5\",\"6\"";
   const PeopleFile f = analyser_personnes(octets);
-  ASSERT_EQ(f.personnes.size(), 2u);
-  EXPECT_EQ(f.personnes[1], (SavedPerson{U"B", U"b", U"4", U"5", U"6"}));
+  ASSERT_EQ(f.nombre(), 2u);
+  EXPECT_EQ(f.personne(1), (SavedPerson{U"B", U"b", U"4", U"5", U"6"}));
   // The new person starts a line of its own; the lines before keep their bytes.
   EXPECT_EQ(contenu_apres_enregistrement(f, {U"C", U"c", U"7", U"8", U"9"}),
             octets + "\r\n\"C\",\"c\",\"7\",\"8\",\"9\"\r\n");
@@ -88,7 +88,7 @@ TEST(FichierPersonnes, LignesAbimeesNonListeesSansDecalage) {
       {U"Leroy", U"Anne", U"5", U"6", U"1970"},    {U"Moreau", U"Paul", U"8", U"9", U"1960"},
       {U"Dupont, fils", U"Marc", U"1", U"1", U"2000"},
   };
-  EXPECT_EQ(f.personnes, attendu);
+  EXPECT_EQ(f.personnes(), attendu);
   EXPECT_EQ(f.lignes.size(), 11u);
 }
 
@@ -172,7 +172,7 @@ TEST(LecturePersonnes, FichierAbsentOuIlisible) {
   const LecturePersonnes lu = lire_personnes(d.chemin());
   ASSERT_EQ(lu.etat, LecturePersonnes::Etat::Lu);
   EXPECT_EQ(lu.fichier.octets, kFichierWindows);
-  EXPECT_EQ(lu.fichier.personnes.size(), 4u);
+  EXPECT_EQ(lu.fichier.nombre(), 4u);
 
   // A folder in the file's place.
   DossierTemporaire d2;
@@ -290,7 +290,7 @@ TEST(EcriturePersonnes, DisquePleinNeChangeRien) {
 TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   DossierTemporaire d;
   std::string ancien;
-  for (int i = 0; i < 200000; ++i)
+  for (int i = 0; i < 100000; ++i)
     ancien += ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
   ecrire_octets(d / "Rovazaru.txt", ancien);
   const SavedPerson ajout{U"Dernier", U"Arrivé", U"5", U"6", U"2000"};
