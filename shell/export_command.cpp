@@ -6,6 +6,10 @@
 
 #include "core/letters.h"
 #include "ui/clock.h"
+#include "views/caractere/caractere_export.h"
+#include "views/plan/plan_export.h"
+#include "views/trace/trace_export.h"
+#include "views/annee/annee_export.h"
 
 namespace shell {
 
@@ -32,6 +36,10 @@ bool vue_connue(const std::string& nom) {
 
 const std::vector<VueExport>& vues_export() {
   static const std::vector<VueExport> vues = {
+      {"caractere", &caractere::exporter},
+      {"plan", &plan::exporter},
+      {"trace", &trace::exporter},
+      {"annee", &annee::exporter},
   };
   return vues;
 }

@@ -1,11 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "shell/app_icon.h"
+#include "shell/data_folder.h"
 #include "shell/export_command.h"
+#include "shell/f_mdi.h"
+#include "shell/view_factory.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
@@ -17,13 +19,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zelto");
   QApplication::setApplicationDisplayName("Zelto Version Pro");
+  QApplication::setDesktopFileName("zelto");
+  QApplication::setWindowIcon(shell::icone_programme());
   ui::installer_polices();
 
-  QMainWindow fenetre;
-  fenetre.setObjectName("f_mdi");
-  fenetre.setWindowTitle("Zelto Version Pro");
-  fenetre.setCentralWidget(new QMdiArea);
-  fenetre.resize(1240, 760);
-  fenetre.show();
+  const shell::DataFolder dossier =
+      shell::choisir_dossier_donnees(shell::dossier_donnees_utilisateur(), shell::dossier_programme());
+  shell::FMdi f_mdi(shell::fabrique_du_programme(), dossier);
+  f_mdi.show();
+  shell::annoncer_dossier_donnees(&f_mdi, dossier);
   return QApplication::exec();
 }

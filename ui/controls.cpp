@@ -51,6 +51,10 @@ QWidget* creer(QWidget* parent, const ControlSpec& s) {
       auto* l = new QLabel(caption, parent);
       l->setAlignment(s.alignement);
       l->setWordWrap(s.retour_ligne);
+      if (s.bordure) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+      }
       return l;
     }
     case Sorte::Cadre: return new QGroupBox(caption, parent);
@@ -148,6 +152,12 @@ void FormeWidget::paintEvent(QPaintEvent*) {
     case Dessin::Ovale:
     case Dessin::Cercle: p.drawEllipse(r); break;
     case Dessin::RectangleArrondi: p.drawRoundedRect(r, 6, 6); break;
+    case Dessin::Triangle: {
+      const QPointF sommets[] = {{r.left() + r.width() / 2.0, static_cast<qreal>(r.top())},
+                                 QPointF(r.bottomRight()), QPointF(r.bottomLeft())};
+      p.drawPolygon(sommets, 3);
+      break;
+    }
   }
 }
 

@@ -24,7 +24,8 @@ enum class Sorte {
   Case,    // QCheckBox
 };
 
-enum class Dessin { Rectangle, Ovale, Cercle, Carre, RectangleArrondi };
+// Triangle: apex at the middle of the top edge, base along the bottom edge.
+enum class Dessin { Rectangle, Ovale, Cercle, Carre, RectangleArrondi, Triangle };
 
 struct Police {
   const char* famille = "MS Sans Serif";
@@ -50,6 +51,7 @@ struct ControlSpec {
   bool visible = true;
   Dessin dessin = Dessin::Rectangle;  // for shapes
   int epaisseur = 1;              // line and shape border width in pixels
+  bool bordure = false;           // single-line border around a label
 };
 
 // "np(12)" or "Frame5".
@@ -99,7 +101,7 @@ class LigneWidget : public QWidget {
   int epaisseur_;
 };
 
-// A shape of the design (rectangle, oval, circle, square, rounded rectangle), outline only
+// A shape of the design (rectangle, oval, circle, square, rounded rectangle, triangle), outline only
 // unless a background is set.
 class FormeWidget : public QWidget {
   Q_OBJECT

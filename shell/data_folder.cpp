@@ -1,0 +1,57 @@
+#include "shell/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "ui/messages.h"
+
+namespace shell {
+
+namespace {
+
+QString avec_barre(QString chemin) {
+  if (!chemin.endsWith('/')) chemin += '/';
+  return chemin;
+}
+
+// Creates the folder when missing; true when it then exists and can take new files.
+bool preparer(const QString& chemin) {
+  if (!QDir().mkpath(chemin)) return false;
+  const QFileInfo info(chemin);
+  return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QString dossier_donnees_utilisateur() {
+#ifdef Q_OS_WIN
+  return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+}
+
+QString dossier_programme() { return QCoreApplication::applicationDirPath(); }
+
+DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QString& programme) {
+  const QString app_path = avec_barre(programme);
+  const QString base = donnees_utilisateur.trimmed();
+  const QString zelto = base.isEmpty() ? app_path + "Zelto" : avec_barre(base) + "Zelto";
+  if (preparer(zelto)) return {avec_barre(zelto), true};
+
+  const QString repli = app_path + "Sirvanel";
+  return {avec_barre(repli), preparer(repli)};
+}
+
+void annoncer_dossier_donnees(QWidget* parent, const DataFolder& dossier) {
+  if (dossier.utilisable) return;
+  ui::messages().afficher(parent, "Attention",
+                          QString("Le dossier de données %1 n'a pas pu être créé : les personnes ne "
+                                  "pourront pas être enregistrées.")
+                              .arg(QDir::toNativeSeparators(dossier.chemin)),
+                          ui::Icone::Exclamation);
+}
+
+}  // namespace shell

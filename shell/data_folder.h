@@ -1,0 +1,32 @@
+// Where the saved-people file lives: the user's data folder followed by "Zelto", or, when
+// that folder cannot be made, a "Sirvanel" folder beside the program. Worked out at each
+// start; nothing is written anywhere else.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+struct DataFolder {
+  QString chemin;           // always ends with "/"
+  bool utilisable = false;  // false: not even the fallback folder could be made
+};
+
+// The user's per-user data folder as the platform reports it, without creating it: the
+// XDG data home on Linux (~/.local/share by default), the roaming application data folder
+// on Windows. Empty when the platform has none.
+QString dossier_donnees_utilisateur();
+
+// The folder of the running program.
+QString dossier_programme();
+
+// Chooses and creates the data folder from the user's data folder (may be empty) and the
+// program's folder.
+DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QString& programme);
+
+// Tells the user, once, when saving will not be possible.
+void annoncer_dossier_donnees(QWidget* parent, const DataFolder& dossier);
+
+}  // namespace shell

@@ -1,0 +1,347 @@
+#include "shell/f_mdi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/captions.h"
+#include "shell/f_aide.h"
+#include "ui/controls.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+
+namespace shell {
+
+namespace {
+
+using ui::ControlSpec;
+using ui::Sorte;
+
+constexpr zelto::Rgb kFondEspace = 0xFFFFC0;
+constexpr int kLargeurClient = 18570;
+constexpr int kHauteurClient = 10515;
+constexpr int kHauteurBandeau = 375;
+
+constexpr ui::Police kPoliceBoites{"MS Sans Serif", 9.75, false};
+
+// The top strip; positions relative to it.
+constexpr ControlSpec kBandeau[] = {
+    {.sorte = Sorte::Bouton, .nom = "Command1", .left = 0, .top = 0, .width = 615, .height = 335, .caption = "Ouvrir"},
+    {.sorte = Sorte::Bouton, .nom = "Command4", .left = 600, .top = 0, .width = 615, .height = 335, .caption = "Enreg."},
+    {.sorte = Sorte::Label, .nom = "Label1", .left = 1440, .top = 60, .width = 615, .height = 255, .caption = "Prénom"},
+    {.sorte = Sorte::Texte, .nom = "Text1", .left = 2040, .top = 0, .width = 2055, .height = 335, .police = kPoliceBoites},
+    {.sorte = Sorte::Label, .nom = "Label2", .left = 4260, .top = 60, .width = 375, .height = 255, .caption = "Nom"},
+    {.sorte = Sorte::Texte, .nom = "Text2", .left = 4680, .top = 0, .width = 2295, .height = 335, .police = kPoliceBoites},
+    {.sorte = Sorte::Label, .nom = "Label3", .left = 7200, .top = 60, .width = 135, .height = 255, .caption = "jj"},
+    {.sorte = Sorte::Texte, .nom = "Text3", .left = 7320, .top = 0, .width = 350, .height = 360, .police = kPoliceBoites},
+    {.sorte = Sorte::Label, .nom = "Label4", .left = 7740, .top = 60, .width = 255, .height = 255, .caption = "mm"},
+    {.sorte = Sorte::Texte, .nom = "Text4", .left = 8040, .top = 0, .width = 350, .height = 360, .police = kPoliceBoites},
+    {.sorte = Sorte::Label, .nom = "Label5", .left = 8500, .top = 60, .width = 375, .height = 255, .caption = "aaaa"},
+    {.sorte = Sorte::Texte, .nom = "Text5", .left = 8950, .top = 0, .width = 615, .height = 360, .police = kPoliceBoites},
+    {.sorte = Sorte::Bouton, .nom = "Command5", .left = 9840, .top = 0, .width = 855, .height = 335, .caption = "Calculer"},
+    {.sorte = Sorte::Bouton, .nom = "Command6", .left = 10680, .top = 0, .width = 735, .height = 335, .caption = "Fermer"},
+    {.sorte = Sorte::Bouton, .nom = "Command2", .left = 11640, .top = 0, .width = 1095, .height = 335, .caption = "Caractère"},
+    {.sorte = Sorte::Bouton, .nom = "Command3", .left = 12720, .top = 0, .width = 1095, .height = 335, .caption = "Plan de vie"},
+    {.sorte = Sorte::Bouton, .nom = "Command8", .left = 13800, .top = 0, .width = 1095, .height = 335, .caption = "Tracé de vie"},
+    {.sorte = Sorte::Bouton, .nom = "Command7", .left = 14900, .top = 0, .width = 1095, .height = 335, .caption = "Année"},
+};
+
+// Keyboard order through the strip.
+constexpr const char* kOrdreTab[] = {"Command1", "Command4", "Text1",    "Text2",    "Text3",    "Text4",   "Text5",
+                                     "Command2", "Command3", "Command5", "Command6", "Command7", "Command8"};
+
+constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+
+zelto::Texte texte(const QString& s) { return s.toStdU32String(); }
+
+}  // namespace
+
+FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
+    : QMainWindow(parent), fabrique_(std::move(fabrique)), dossier_(std::move(dossier)) {
+  setObjectName("f_mdi");
+  setWindowTitle("Zelto Version Pro");
+
+  auto* centre = new QWidget(this);
+  auto* colonne = new QVBoxLayout(centre);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  colonne->setSpacing(0);
+  creer_bandeau();
+  colonne->addWidget(findChild<QWidget*>("bandeau"));
+  espace_ = new QMdiArea(centre);
+  espace_->setObjectName("espace");
+  espace_->setBackground(ui::couleur(kFondEspace));
+  colonne->addWidget(espace_, 1);
+  setCentralWidget(centre);
+  creer_menus();
+
+  resize(ui::px(kLargeurClient), ui::px(kHauteurClient) + menuBar()->sizeHint().height());
+}
+
+FMdi::~FMdi() {
+  // The analysis windows go with the workspace after this object is gone: their unload
+  // must not reach it any more.
+  for (const EtatVue& e : vues_)
+    if (e.fenetre) disconnect(e.fenetre, nullptr, this, nullptr);
+}
+
+void FMdi::creer_bandeau() {
+  auto* bandeau = new QWidget(this);
+  bandeau->setObjectName("bandeau");
+  bandeau->setFixedHeight(ui::px(kHauteurBandeau));
+  ui::fixer_fond(bandeau, zelto::kJaunePale);
+  ui::construire(bandeau, kBandeau);
+
+  for (const char* nom : kNomsBoites) ui::controle<QLineEdit>(bandeau, nom)->setMaxLength(32767);
+  for (std::size_t i = 1; i < std::size(kOrdreTab); ++i)
+    setTabOrder(ui::controle(bandeau, kOrdreTab[i - 1]), ui::controle(bandeau, kOrdreTab[i]));
+
+  auto bouton = [bandeau](const char* nom) { return ui::controle<QPushButton>(bandeau, nom); };
+  connect(bouton("Command1"), &QPushButton::clicked, this, &FMdi::ouvrir);
+  connect(bouton("Command4"), &QPushButton::clicked, this, &FMdi::enregistrer);
+  connect(bouton("Command5"), &QPushButton::clicked, this, &FMdi::calculer);
+  connect(bouton("Command6"), &QPushButton::clicked, this, &FMdi::fermer);
+  connect(bouton("Command2"), &QPushButton::clicked, this, [this] { basculer(Vue::Caractere); });
+  connect(bouton("Command3"), &QPushButton::clicked, this, [this] { basculer(Vue::Plan); });
+  connect(bouton("Command8"), &QPushButton::clicked, this, [this] { basculer(Vue::Trace); });
+  connect(bouton("Command7"), &QPushButton::clicked, this, [this] { basculer(Vue::Annee); });
+}
+
+void FMdi::creer_menus() {
+  auto menu = [this](const char* nom, const QString& titre) {
+    QMenu* m = menuBar()->addMenu(titre);
+    m->setObjectName(nom);
+    return m;
+  };
+  auto entree = [](QMenu* m, const char* nom, const QString& texte) {
+    QAction* a = m->addAction(texte);
+    a->setObjectName(nom);
+    return a;
+  };
+
+  QMenu* fichier = menu("m_fichier", "&Fichier");
+  connect(entree(fichier, "m_ouvrir", "&Ouvrir"), &QAction::triggered, this, &FMdi::ouvrir);
+  connect(entree(fichier, "m_enregistrer", "&Enregistrer"), &QAction::triggered, this, &FMdi::enregistrer);
+  connect(entree(fichier, "m_imprimer", "&Imprimer"), &QAction::triggered, this, &FMdi::imprimer);
+  connect(entree(fichier, "m_femer", "&Fermer"), &QAction::triggered, this, &FMdi::fermer);
+  connect(entree(fichier, "m_quitter", "&Quitter"), &QAction::triggered, this, &FMdi::quitter);
+
+  QMenu* affichage = menu("m_affichage", "&Affichage");
+  const struct {
+    const char* nom;
+    const char* texte;
+    Vue vue;
+  } bascules[] = {{"m_caractere", "&Caractère", Vue::Caractere},
+                  {"m_plan", "&Plan de vie", Vue::Plan},
+                  {"m_trace", "&Tracé de vie", Vue::Trace},
+                  {"m_annee", "&Année", Vue::Annee}};
+  for (const auto& b : bascules) {
+    QAction* a = entree(affichage, b.nom, QString::fromUtf8(b.texte));
+    a->setCheckable(true);
+    etat(b.vue).coche = a;
+    // Qt flips the tick before it reports the choice; the tick follows the open flag
+    // instead, which the toggle then moves.
+    connect(a, &QAction::triggered, this, [this, a, v = b.vue](bool coche_par_qt) {
+      a->setChecked(!coche_par_qt);
+      basculer(v);
+    });
+  }
+
+  QMenu* definitions = menu("m_definitions", "&Définitions");
+  const struct {
+    const char* nom;
+    const char* texte;
+    Vue vue;
+  } aides[] = {{"m_def_caractere", "&Caractère", Vue::Caractere},
+               {"m_def_plandevie", "&Plan de vie", Vue::Plan},
+               {"m_def_tracedevie", "&Tracé de vie", Vue::Trace},
+               {"m_def_annees", "&Année", Vue::Annee}};
+  for (const auto& d : aides)
+    connect(entree(definitions, d.nom, QString::fromUtf8(d.texte)), &QAction::triggered, this,
+            [this, v = d.vue] { montrer_definitions(v); });
+
+  QMenu* aide = menu("m_aide", "&?");
+  connect(entree(aide, "m_apropos", "&A propos..."), &QAction::triggered, this, &FMdi::a_propos);
+}
+
+// ---- The five boxes ----
+
+QLineEdit* FMdi::boite(zelto::Champ champ) const {
+  return ui::controle<QLineEdit>(this, kNomsBoites[static_cast<int>(champ)]);
+}
+
+zelto::PersonInput FMdi::saisie() const {
+  using zelto::Champ;
+  return {texte(boite(Champ::Text1)->text()), texte(boite(Champ::Text2)->text()),
+          texte(boite(Champ::Text3)->text()), texte(boite(Champ::Text4)->text()),
+          texte(boite(Champ::Text5)->text())};
+}
+
+void FMdi::donner_focus(zelto::Champ champ) {
+  focus_demande_ = champ;
+  boite(champ)->setFocus(Qt::OtherFocusReason);
+}
+
+void FMdi::effacer() {
+  for (const char* nom : kNomsBoites) ui::controle<QLineEdit>(this, nom)->clear();
+}
+
+void FMdi::fixer_texte(zelto::Champ champ, const QString& t) { boite(champ)->setText(t); }
+
+// ---- The analysis windows ----
+
+bool FMdi::ouvert(Vue vue) const { return etat(vue).ouvert; }
+void FMdi::fixer_ouvert(Vue vue, bool o) { etat(vue).ouvert = o; }
+bool FMdi::coche(Vue vue) const { return etat(vue).coche->isChecked(); }
+void FMdi::cocher(Vue vue, bool c) { etat(vue).coche->setChecked(c); }
+
+ui::AnalysisWindow* FMdi::fenetre_chargee(Vue vue) const { return etat(vue).fenetre; }
+
+ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
+  EtatVue& e = etat(vue);
+  if (e.fenetre) return e.fenetre;
+  ui::AnalysisWindow* w = fabrique_.pour(vue)(personne_, *this);
+  QMdiSubWindow* cadre = espace_->addSubWindow(w);
+  cadre->setAttribute(Qt::WA_DeleteOnClose);
+  cadre->hide();
+  connect(w, &ui::AnalysisWindow::dechargee, this, [this, vue] { dechargement(vue); });
+  e.fenetre = w;
+  w->charger();
+  return w;
+}
+
+void FMdi::montrer(Vue vue) {
+  ui::AnalysisWindow* w = fenetre(vue);
+  QMdiSubWindow* cadre = w->sous_fenetre();
+  cadre->show();
+  cadre->raise();
+  espace_->setActiveSubWindow(cadre);
+}
+
+void FMdi::cacher(Vue vue) {
+  if (ui::AnalysisWindow* w = etat(vue).fenetre) w->sous_fenetre()->hide();
+}
+
+void FMdi::decharger(Vue vue) {
+  ui::AnalysisWindow* w = etat(vue).fenetre;
+  if (!w) return;
+  QWidget* cadre = w->sous_fenetre();
+  delete (cadre ? cadre : static_cast<QWidget*>(w));
+}
+
+void FMdi::dechargement(Vue vue) {
+  EtatVue& e = etat(vue);
+  e.fenetre = nullptr;
+  e.ouvert = false;
+  e.coche->setChecked(false);
+}
+
+// ---- Commands ----
+
+void FMdi::debut_commande() { focus_demande_.reset(); }
+
+void FMdi::fin_commande() {
+  if (focus_demande_) boite(*focus_demande_)->setFocus(Qt::OtherFocusReason);
+}
+
+bool FMdi::verifier_complet() {
+  if (const auto echec = zelto::verifier_complet(saisie())) {
+    ui::afficher_echec(this, *echec);
+    return false;
+  }
+  return true;
+}
+
+void FMdi::basculer(Vue vue) {
+  if (!verifier_complet()) return;
+  EtatVue& e = etat(vue);
+  if (e.ouvert) {
+    cacher(vue);
+    cocher(vue, false);
+    e.ouvert = false;
+    return;
+  }
+  debut_commande();
+  // The chart's `calcul` checks the boxes and stores the person the other windows read;
+  // it runs on the chart even when the chart itself stays hidden.
+  if (vue != Vue::Caractere) fenetre(Vue::Caractere)->calcul();
+  ui::AnalysisWindow* w = fenetre(vue);
+  w->effacer();
+  w->calcul();
+  montrer(vue);
+  cocher(vue, true);
+  e.ouvert = true;
+  fin_commande();
+}
+
+void FMdi::calculer() {
+  if (!verifier_complet()) return;
+  debut_commande();
+  ui::AnalysisWindow* caractere = fenetre(Vue::Caractere);
+  caractere->effacer();
+  caractere->calcul();
+  montrer(Vue::Caractere);
+  cocher(Vue::Caractere, true);
+  etat(Vue::Caractere).ouvert = true;
+  if (ouvert(Vue::Plan)) {
+    ui::AnalysisWindow* plan = fenetre(Vue::Plan);
+    plan->effacer();
+    plan->calcul();
+  }
+  fin_commande();
+}
+
+void FMdi::fermer() {
+  effacer();
+  for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Annee, Vue::Trace}) {
+    if (!ouvert(v)) continue;
+    decharger(v);
+    cocher(v, false);
+    fixer_ouvert(v, false);
+  }
+}
+
+void FMdi::quitter() { close(); }
+
+void FMdi::closeEvent(QCloseEvent* event) {
+  // The definitions windows and dialogs are separate windows: they end with the program.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isWindow()) w->close();
+  event->accept();
+}
+
+void FMdi::pas_encore_disponible(const QString& quoi) {
+  ui::messages().afficher(this, "Attention", quoi + " n'est pas encore disponible dans cette version.",
+                          ui::Icone::Information);
+}
+
+void FMdi::ouvrir() { pas_encore_disponible("L'ouverture d'une personne enregistrée"); }
+
+void FMdi::enregistrer() { pas_encore_disponible("L'enregistrement des personnes"); }
+
+void FMdi::imprimer() {
+  if (!verifier_complet()) return;
+  pas_encore_disponible("L'impression");
+}
+
+// ---- Definitions and About ----
+
+FAide* FMdi::definitions(Vue vue) const { return aides_[static_cast<std::size_t>(vue)]; }
+
+void FMdi::montrer_definitions(Vue vue) {
+  QPointer<FAide>& aide = aides_[static_cast<std::size_t>(vue)];
+  if (!aide) aide = new FAide(vue, this);
+  aide->show();
+  aide->raise();
+  aide->activateWindow();
+}
+
+void FMdi::a_propos() {
+  ui::messages().afficher(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icone::Information);
+}
+
+}  // namespace shell

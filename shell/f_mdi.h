@@ -1,0 +1,115 @@
+// The main window: the five boxes of the person, the buttons and menus that open, hide,
+// recompute and close the four analysis windows inside its workspace, and the definitions
+// windows.
+//
+// Flow: the boxes → the character chart's `calcul` checks them and stores the person →
+// the other windows compute from that stored person. Every window exists at most once; an
+// open flag per analysis window says whether the main window considers it shown, and the
+// tick of its "Affichage" entry mirrors that flag.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "core/person.h"
+#include "shell/data_folder.h"
+#include "shell/view_factory.h"
+#include "ui/analysis_window.h"
+#include "ui/person_boxes.h"
+
+class QAction;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace shell {
+
+class FAide;
+
+class FMdi : public QMainWindow, public ui::PersonBoxes {
+  Q_OBJECT
+
+ public:
+  FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent = nullptr);
+  ~FMdi() override;
+
+  // The five boxes, as the analysis windows see them.
+  zelto::PersonInput saisie() const override;
+  void donner_focus(zelto::Champ champ) override;
+
+  // Empties Text1 to Text5, in that order.
+  void effacer();
+  void fixer_texte(zelto::Champ champ, const QString& texte);
+  QLineEdit* boite(zelto::Champ champ) const;
+
+  // The commands of the buttons and menus.
+  void ouvrir();
+  void enregistrer();
+  void imprimer();
+  void fermer();
+  void quitter();
+  void calculer();
+  void basculer(Vue vue);
+  void montrer_definitions(Vue vue);
+  void a_propos();
+
+  // The main window's completeness check: shows its message and returns false when a box
+  // is blank.
+  bool verifier_complet();
+
+  // What the open dialog and the print dialog work with. Each is one step: no check, no
+  // computation, and the flag and the tick are moved separately.
+  bool ouvert(Vue vue) const;
+  void fixer_ouvert(Vue vue, bool ouvert);
+  bool coche(Vue vue) const;
+  void cocher(Vue vue, bool coche);
+  // The window, loaded (created, added hidden to the workspace, sized and placed) when it
+  // is not.
+  ui::AnalysisWindow* fenetre(Vue vue);
+  // The window when it is loaded, nullptr otherwise.
+  ui::AnalysisWindow* fenetre_chargee(Vue vue) const;
+  void montrer(Vue vue);
+  void cacher(Vue vue);
+  // Destroys the window now; its unload clears its open flag and its tick.
+  void decharger(Vue vue);
+
+  QMdiArea* espace() const { return espace_; }
+  const DataFolder& dossier_donnees() const { return dossier_; }
+  zelto::StoredPerson& personne() { return personne_; }
+  // The definitions window of a view while it exists.
+  FAide* definitions(Vue vue) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct EtatVue {
+    QPointer<ui::AnalysisWindow> fenetre;
+    bool ouvert = false;
+    QAction* coche = nullptr;
+  };
+
+  void creer_bandeau();
+  void creer_menus();
+  EtatVue& etat(Vue vue) { return vues_[static_cast<std::size_t>(vue)]; }
+  const EtatVue& etat(Vue vue) const { return vues_[static_cast<std::size_t>(vue)]; }
+  void dechargement(Vue vue);
+  // A failed check moves the focus into its box; showing a window afterwards must not
+  // take it away again.
+  void debut_commande();
+  void fin_commande();
+  void pas_encore_disponible(const QString& quoi);
+
+  FabriqueVues fabrique_;
+  DataFolder dossier_;
+  zelto::StoredPerson personne_;
+  QMdiArea* espace_ = nullptr;
+  std::array<EtatVue, 4> vues_;
+  std::array<QPointer<FAide>, 4> aides_;
+  std::optional<zelto::Champ> focus_demande_;
+};
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#include "views/annee/annee_export.h"
+
+#include "views/annee/year_view.h"
+
+namespace annee {
+
+nlohmann::ordered_json exporter(const shell::ExportContext& ctx) {
+  const int y = ctx.shown_year.value_or(ctx.today.annee);
+  const Naissance naissance = Naissance::depuis(ctx.personne);
+  const zelto::Captions c =
+      est_calculable(naissance) ? captions(compute(naissance, y, ctx.today.annee)) : captions_vides(y);
+  nlohmann::ordered_json vue;
+  vue["year"] = y;
+  vue["labels"] = shell::labels_json(c);
+  return vue;
+}
+
+}  // namespace annee

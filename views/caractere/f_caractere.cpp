@@ -1,0 +1,76 @@
+#include "views/caractere/f_caractere.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "ui/busy.h"
+#include "ui/controls.h"
+#include "ui/messages.h"
+#include "views/caractere/chart_captions.h"
+#include "views/caractere/character_chart.h"
+#include "views/caractere/f_caractere_controls.h"
+
+namespace caractere {
+
+namespace {
+
+struct Tableau {
+  const char* nom;
+  int premier;
+  int dernier;
+};
+
+// What `effacer` empties; the other labels keep their text until `calcul` rewrites them.
+constexpr Tableau kEffaces[] = {
+    {"Grille", 1, 9}, {"synth", 1, 8}, {"vie", 0, 10}, {"l_prenom", -1, -1}, {"l_nom", -1, -1},
+    {"np", 0, 35},    {"inclu", 0, 9}, {"naiss", 0, 13}, {"lettres", 0, 11},
+};
+
+}  // namespace
+
+FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
+    : ui::AnalysisWindow(parent), personne_(personne), boxes_(boxes) {
+  setObjectName("f_caractere");
+  setWindowTitle(QStringLiteral("Caractère"));
+  ui::fixer_fond(this, zelto::kJaunePale);
+  ui::construire(this, controles_caractere());
+  // Names are shown as typed, never read as markup.
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+  // Frames as the design draws them: an etched border, the caption on it, and the frame's
+  // own colour inside, without the shading of the application style.
+  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
+    cadres->setParent(this);
+    for (QGroupBox* g : findChildren<QGroupBox*>()) g->setStyle(cadres);
+  }
+}
+
+void FCaractere::calcul() {
+  const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.saisie(), personne_.record);
+  if (!controle.ok()) {
+    ui::afficher_echec(this, *controle.echec);
+    if (controle.echec->focus) boxes_.donner_focus(*controle.echec->focus);
+    return;
+  }
+  ui::CurseurOccupe occupe;
+  const zelto::PersonRecord& p = personne_.record;
+  const std::int32_t total_date = controle.dates_verifiees ? std::int32_t{p.jour} + p.mois + p.annee : 0;
+  personne_.totals = zelto::totaux_personne(p, total_date);
+  ui::appliquer(this, captions(compute(p, personne_.totals)));
+}
+
+void FCaractere::effacer() {
+  for (const Tableau& t : kEffaces) {
+    for (int i = t.premier; i <= t.dernier; ++i) {
+      QLabel* l = ui::label(this, t.nom, i);
+      if (!l) continue;  // inclu(7) has no label
+      l->clear();
+      if (std::string_view(t.nom) == "np") ui::fixer_encre(l, ui::couleur_texte_normale());
+    }
+  }
+}
+
+void FCaractere::charger() { placer(0, 0, kLargeur, kHauteur); }
+
+}  // namespace caractere

@@ -1,0 +1,37 @@
+// The "Tracé de vie" window: the inclusion grid, the life path with its periods, apogees
+// and challenges, the name numbers with their spreads, the four-term sum, and the report
+// of ages 0 to 80 in the text control "tra".
+#pragma once
+
+#include <QString>
+
+#include "core/person.h"
+#include "ui/analysis_window.h"
+
+class QPlainTextEdit;
+
+namespace trace {
+
+class FTrace : public ui::AnalysisWindow {
+  Q_OBJECT
+
+ public:
+  explicit FTrace(const zelto::StoredPerson& personne, QWidget* parent = nullptr);
+
+  void calcul() override;
+  void effacer() override;
+  void charger() override;
+
+  // The report exactly as written, CR LF line ends included (the control itself holds
+  // paragraphs); replacing it keeps the fixed-pitch font and the tab stops.
+  QString texte_rapport() const;
+  void remplacer_rapport(const QString& texte);
+
+  QPlainTextEdit* zone_rapport() const { return tra_; }
+
+ private:
+  const zelto::StoredPerson& personne_;
+  QPlainTextEdit* tra_ = nullptr;
+};
+
+}  // namespace trace

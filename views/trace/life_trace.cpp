@@ -1,0 +1,204 @@
+#include "views/trace/life_trace.h"
+
+#include <cstddef>
+
+#include "core/letters.h"
+#include "core/reduction.h"
+
+namespace trace {
+
+namespace {
+
+using zelto::reduire;
+using zelto::texte_maitre;
+
+// The letter sequences cover at least this many ages before they are read.
+constexpr std::size_t kLongueurSequence = 120;
+
+// A letter's value by its place in the alphabet (A = 1 ... Z = 26, reduced to 1..9). The
+// sequences only hold the letters A to Z that lettres_seules keeps.
+int valeur(char32_t c) { return reduire(static_cast<int>(c - U'A') + 1); }
+
+std::string texte_lettre(char32_t c) {
+  return zelto::vers_utf8(zelto::TexteVue(&c, 1)) + "=" + std::to_string(valeur(c));
+}
+
+// Whole passes over the letters, each written `fois(c)` times, until the sequence is long
+// enough for every age. A name without letters gives no sequence at all instead of a pass
+// that would never lengthen it.
+template <typename Fois>
+zelto::Texte sequence(const zelto::Texte& lettres, Fois fois) {
+  zelto::Texte s;
+  if (lettres.empty()) return s;
+  while (s.size() < kLongueurSequence)
+    for (char32_t c : lettres) s.append(static_cast<std::size_t>(fois(c)), c);
+  return s;
+}
+
+// The age at which the second sub-cycle (the day) begins, by R = reduire(d + m + y + 28).
+int debut_sous_cycle(int r) {
+  static constexpr int kDebut[10] = {29, 28, 27, 26, 25, 24, 32, 31, 30, 29};
+  return kDebut[r >= 0 && r <= 9 ? r : 9];
+}
+
+// The profection house runs backwards from 1 at birth: 1, 12, 11, ... 2, 1, 12 ...
+int maison(int age) { return 12 - (age + 11) % 12; }
+
+const char* realisation(int age) {
+  static constexpr const char* kTextes[] = {"Indi", " Asso", "Expr", "Trav", "Lib", "Resp", "Intr", "Mat", "Accu"};
+  return age % 9 == 0 && age / 9 < 9 ? kTextes[age / 9] : "";
+}
+
+void ecrire(LifeTrace& t, int age, std::string LigneRapport::*champ, std::string texte) {
+  if (age >= 0 && age <= kAgeMax) t.lignes[static_cast<std::size_t>(age)].*champ = std::move(texte);
+}
+
+// Writes the letter of every age where it differs from the letter of the year before.
+template <typename Ecrire>
+void aux_changements(const zelto::Texte& s, Ecrire ecrire_lettre) {
+  if (s.empty()) return;
+  for (int a = 0; a <= kAgeMax; ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    if (a == 0 || s[i] != s[i - 1]) ecrire_lettre(a, s[i]);
+  }
+}
+
+void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
+  const auto& ap = t.pyramide.apogees;
+  ecrire(t, 0, &LigneRapport::apogee, texte_maitre(ap[3]));
+  ecrire(t, t.bornes[0], &LigneRapport::apogee, texte_maitre(ap[4]));
+  ecrire(t, t.bornes[1], &LigneRapport::apogee, texte_maitre(ap[5]));
+  ecrire(t, t.bornes[2], &LigneRapport::apogee, texte_maitre(ap[6]));
+
+  const int debut = debut_sous_cycle(reduire(t.somme_chemin + 28));
+  ecrire(t, 0, &LigneRapport::sous_cycle, texte_maitre(ap[0]));
+  ecrire(t, debut, &LigneRapport::sous_cycle, texte_maitre(ap[1]));
+  ecrire(t, debut + 28, &LigneRapport::sous_cycle, texte_maitre(ap[2]));
+
+  const zelto::Texte prenom = zelto::lettres_seules(p.prenom);
+  const zelto::Texte nom = zelto::lettres_seules(p.nom);
+  const int chemin = reduire(t.somme_chemin);
+
+  aux_changements(sequence(prenom, [](char32_t) { return 9; }), [&](int a, char32_t c) {
+    ecrire(t, a, &LigneRapport::passage, texte_lettre(c));
+    ecrire(t, a, &LigneRapport::aura, std::to_string(reduire(static_cast<int>(c - U'A') + 1 + chemin)));
+  });
+
+  const zelto::Texte actifs = sequence(prenom, valeur);
+  const zelto::Texte passifs = sequence(nom, valeur);
+  aux_changements(actifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::actif, texte_lettre(c)); });
+  aux_changements(passifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::passif, texte_lettre(c)); });
+
+  // The essence needs both letters of the year; it is not reduced below 18 but a master
+  // number shows as 11/2.
+  if (!actifs.empty() && !passifs.empty()) {
+    std::string precedent;
+    for (int a = 0; a <= kAgeMax; ++a) {
+      const auto i = static_cast<std::size_t>(a);
+      std::string texte = texte_maitre(valeur(actifs[i]) + valeur(passifs[i]));
+      if (a == 0 || texte != precedent) ecrire(t, a, &LigneRapport::essence, texte);
+      precedent = std::move(texte);
+    }
+  }
+
+  for (int a = 0; a <= kAgeMax; ++a) {
+    LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
+    l.profection = zelto::chiffre_romain(static_cast<std::int16_t>(maison(a)));
+    l.realisation = realisation(a);
+    if (a % 7 == 0 && a <= 77) l.existence = std::to_string(a);
+  }
+}
+
+}  // namespace
+
+LifeTrace compute(const zelto::PersonRecord& p, const zelto::Date& today) {
+  LifeTrace t;
+  const zelto::Texte nom_complet = p.prenom + p.nom;
+  t.inclusions = zelto::compter_inclusions(nom_complet);
+
+  t.somme_chemin = std::int32_t{p.jour} + p.mois + p.annee;
+  t.chemin = texte_maitre(t.somme_chemin);
+  t.pyramide = zelto::calculer_pyramide(p.jour, p.mois, p.annee);
+  t.bornes[0] = 36 - reduire(t.somme_chemin);
+  t.bornes[1] = t.bornes[0] + 9;
+  t.bornes[2] = t.bornes[0] + 18;
+
+  t.age = zelto::age_revolu(zelto::Date{p.annee, p.mois, p.jour}, today);
+  t.periode = 3;
+  for (int i = 2; i >= 0; --i)
+    if (t.age < t.bornes[static_cast<std::size_t>(i)]) t.periode = i;
+
+  const zelto::PersonTotals totaux = zelto::totaux_personne(p, t.somme_chemin);
+  t.voyelles = totaux.voyelles;
+  t.consonnes = totaux.consonnes;
+  t.lettres = totaux.lettres;
+  t.ecarts = zelto::calculer_ecarts(nom_complet);
+  t.somme_quatre = std::int32_t{t.lettres} + t.voyelles + t.somme_chemin + p.jour;
+
+  remplir_rapport(t, p);
+  return t;
+}
+
+namespace {
+
+// A number of the name turns red when it reduces to a karma; a zero total stays normal.
+zelto::Cell nombre_du_nom(const LifeTrace& t, std::int32_t total, std::string texte) {
+  zelto::Cell c{.text = std::move(texte)};
+  if (total != 0 && zelto::est_karma(t.inclusions, reduire(total))) c.color = zelto::kRougeKarma;
+  return c;
+}
+
+}  // namespace
+
+zelto::Captions captions(const LifeTrace& t) {
+  zelto::Captions c;
+  for (int k = 1; k <= 9; ++k) {
+    const int n = t.inclusions[static_cast<std::size_t>(k)];
+    c.set("Grille", k, n == 0 ? zelto::Cell{.text = "0", .color = zelto::kRougeKarma} : zelto::Cell{.text = std::to_string(n)});
+  }
+  c.set("synth", 0, nombre_du_nom(t, t.voyelles, texte_maitre(t.voyelles)));
+  c.set("synth", 1, nombre_du_nom(t, t.consonnes, texte_maitre(t.consonnes)));
+  c.set("synth", 2, nombre_du_nom(t, t.lettres, texte_maitre(t.lettres)));
+  // Unlike the character chart, the trace always shows the life path green.
+  c.set("synth", 3, {.text = t.chemin, .color = zelto::kVertChemin});
+  c.set("synth", 8, nombre_du_nom(t, t.somme_quatre, zelto::chaine_reduction(t.somme_quatre)));
+
+  for (int i = 0; i < 4; ++i) {
+    const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
+    c.set("vie", 3 + i, {.text = texte_maitre(t.pyramide.apogees[static_cast<std::size_t>(3 + i)]), .back = fond});
+  }
+  for (int i = 0; i < 4; ++i) {
+    const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
+    c.set("vie", 7 + i, {.text = texte_maitre(t.pyramide.defis[static_cast<std::size_t>(i)]), .back = fond});
+  }
+
+  const std::string t1 = std::to_string(t.bornes[0]), t2 = std::to_string(t.bornes[1]),
+                    t3 = std::to_string(t.bornes[2]);
+  c.set("borne", 0, {.text = "0 - " + t1 + " ans :"});
+  c.set("borne", 1, {.text = t1 + " - " + t2 + " ans :"});
+  c.set("borne", 2, {.text = t2 + " - " + t3 + " ans :"});
+  c.set("borne", 3, {.text = "Après " + t3 + " ans :"});
+
+  c.set("dif", 0, {.text = std::to_string(t.ecarts.voyelles)});
+  c.set("dif", 1, {.text = std::to_string(t.ecarts.consonnes)});
+  c.set("dif", 2, {.text = std::to_string(t.ecarts.nombre)});
+  return c;
+}
+
+std::string rapport(const LifeTrace& t) {
+  std::string r = "Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n";
+  r.reserve(r.size() + kNombreAges * 40);
+  for (int a = 0; a <= kAgeMax; ++a) {
+    const LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
+    r += std::to_string(a);
+    for (const std::string* champ : {&l.apogee, &l.sous_cycle, &l.passage, &l.aura, &l.actif, &l.passif,
+                                     &l.essence, &l.profection, &l.realisation, &l.existence}) {
+      r += '\t';
+      r += *champ;
+    }
+    r += "\r\n";
+  }
+  return r;
+}
+
+}  // namespace trace
