@@ -276,10 +276,10 @@ void Ouvrir::choisir(bool double_clic) {
   // so a hand-written field holding ";" cannot shift the boxes.
   const SavedPerson personne = fichier_.personne(ordre_.at(static_cast<std::size_t>(choix.front().row())));
   hote_.effacer();
-  if (hote_.ouverte(Fenetre::Caractere)) hote_.decharger(Fenetre::Caractere);
-  if (hote_.ouverte(Fenetre::Plan)) hote_.decharger(Fenetre::Plan);
+  if (hote_.ouvert(Vue::Caractere)) hote_.decharger(Vue::Caractere);
+  if (hote_.ouvert(Vue::Plan)) hote_.decharger(Vue::Plan);
   // Only the double-click closes the year view; the button leaves it showing.
-  if (double_clic && hote_.ouverte(Fenetre::Annee)) hote_.decharger(Fenetre::Annee);
+  if (double_clic && hote_.ouvert(Vue::Annee)) hote_.decharger(Vue::Annee);
   hote_.remplir(vers_saisie(personne));
   fermer();
 }

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "core/person.h"
+#include "shell/view_factory.h"
 
 namespace shell {
-
-enum class Fenetre { Caractere, Plan, Trace, Annee };
 
 class PeopleHost {
  public:
@@ -16,9 +15,9 @@ class PeopleHost {
   // Text1 to Text5 set to the given texts.
   virtual void remplir(const zelto::PersonInput& saisie) = 0;
   // The open flag of an analysis window.
-  virtual bool ouverte(Fenetre f) const = 0;
+  virtual bool ouvert(Vue vue) const = 0;
   // Unloads the analysis window; its unload clears its open flag and its menu tick.
-  virtual void decharger(Fenetre f) = 0;
+  virtual void decharger(Vue vue) = 0;
 };
 
 }  // namespace shell

@@ -95,8 +95,8 @@ class HoteVide final : public shell::PeopleHost {
  public:
   void effacer() override {}
   void remplir(const zelto::PersonInput&) override {}
-  bool ouverte(shell::Fenetre) const override { return false; }
-  void decharger(shell::Fenetre) override {}
+  bool ouvert(shell::Vue) const override { return false; }
+  void decharger(shell::Vue) override {}
 };
 
 // The open dialog's load: file read, list built, sorted and shown.

@@ -221,19 +221,19 @@ class HoteFactice final : public PeopleHost {
     journal.push_back("remplir");
     boites = s;
   }
-  bool ouverte(Fenetre f) const override { return drapeaux.contains(f); }
-  void decharger(Fenetre f) override {
+  bool ouvert(Vue f) const override { return drapeaux.contains(f); }
+  void decharger(Vue f) override {
     static const char* const noms[] = {"Caractere", "Plan", "Trace", "Annee"};
     journal.push_back(std::string("decharger ") + noms[static_cast<int>(f)]);
     drapeaux.erase(f);
   }
 
-  std::set<Fenetre> drapeaux;
+  std::set<Vue> drapeaux;
   std::vector<std::string> journal;
   PersonInput boites{U"ancien", U"ancien", U"1", U"1", U"1"};
 };
 
-const std::set<Fenetre> kToutes = {Fenetre::Caractere, Fenetre::Plan, Fenetre::Trace, Fenetre::Annee};
+const std::set<Vue> kToutes = {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee};
 
 class DialogueOuvrir : public ::testing::Test {
  protected:
@@ -347,7 +347,7 @@ TEST_F(DialogueOuvrir, BoutonOuvrirGardeLAnneeEtLeTrace) {
   bouton(o, "Command2")->click();
   EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan", "remplir"}));
   EXPECT_EQ(hote.boites, (PersonInput{U"Élise", U"Martin", U"05", U"03", U"1960"}));
-  EXPECT_EQ(hote.drapeaux, (std::set<Fenetre>{Fenetre::Trace, Fenetre::Annee}));
+  EXPECT_EQ(hote.drapeaux, (std::set<Vue>{Vue::Trace, Vue::Annee}));
   EXPECT_TRUE(ferme());
 }
 
@@ -358,7 +358,7 @@ TEST_F(DialogueOuvrir, DoubleClicFermeAussiLAnnee) {
   EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan",
                                                     "decharger Annee", "remplir"}));
   EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
-  EXPECT_EQ(hote.drapeaux, std::set<Fenetre>{Fenetre::Trace});
+  EXPECT_EQ(hote.drapeaux, std::set<Vue>{Vue::Trace});
   EXPECT_TRUE(ferme());
 }
 
