@@ -211,6 +211,8 @@ class Temporaire {
   fs::path chemin_;
 };
 
+constexpr const char* kSansDossier = "aucun dossier de données n'est défini";
+
 // After a rename, the folder's entry itself must reach the disk.
 void synchroniser_dossier(const fs::path& dossier) {
   const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -334,6 +336,8 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
     r.erreur = erreur_lecture(chemin, cause);
     return r;
   };
+  // Never the current directory in place of a missing DataFolder.
+  if (dossier.empty()) return echec(kSansDossier);
   // Non-blocking so that a pipe of that name cannot hang the program.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -367,6 +371,9 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
 
 std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std::string& ancien,
                                               const std::string& nouveau) {
+  if (dossier.empty())
+    return ErreurFichier{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") + kSansDossier +
+                         ".\nRien n'a été enregistré."};
   // Both copies are complete on disk before either replaces anything, so a failure
   // changes neither file.
   Temporaire personnes(chemin_personnes(dossier), false);

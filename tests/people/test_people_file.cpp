@@ -182,6 +182,12 @@ TEST(LecturePersonnes, FichierAbsentOuIlisible) {
   EXPECT_EQ(dossier.erreur.message, "Impossible de lire le fichier des personnes enregistrées « " +
                                         (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom.");
 
+  // No DataFolder at all: never the current directory instead.
+  const LecturePersonnes sans = lire_personnes("");
+  EXPECT_EQ(sans.etat, LecturePersonnes::Etat::Erreur);
+  EXPECT_EQ(sans.erreur.message, "Impossible de lire le fichier des personnes enregistrées « Rovazaru.txt » : "
+                                 "aucun dossier de données n'est défini.");
+
   // A DataFolder that is a regular file.
   const LecturePersonnes fichier = lire_personnes(d / "Rovazaru.txt");
   EXPECT_EQ(fichier.etat, LecturePersonnes::Etat::Erreur);
@@ -222,6 +228,12 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
                               (absent / "Rovazaru.txt").string() +
                               " » : le dossier n'existe pas.\nRien n'a été enregistré.");
     EXPECT_TRUE(contenu_dossier(d.chemin()).empty());
+  }
+  {  // No DataFolder at all.
+    const auto e = ecrire_personnes("", "", "x");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message, "Impossible d'écrire le fichier des personnes enregistrées : aucun dossier de données "
+                          "n'est défini.\nRien n'a été enregistré.");
   }
   {  // The DataFolder is a regular file.
     DossierTemporaire d;
