@@ -160,6 +160,12 @@ class Temporaire {
   Temporaire& operator=(const Temporaire&) = delete;
 
   std::optional<ErreurFichier> ecrire(const std::string& contenu) {
+    // A file its owner made read-only is not replaced behind their back (the rename would
+    // allow it, and so would root's rights).
+    struct stat st {};
+    const bool existe = ::stat(final_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (existe && !(st.st_mode & S_IWUSR)) return erreur_ecriture(final_, EACCES, sauvegarde_);
+
     static std::atomic<unsigned> compteur{0};
     int fd = -1;
     for (int essai = 0; fd < 0 && essai < 100; ++essai) {
@@ -180,8 +186,7 @@ class Temporaire {
     }
     Descripteur d(fd);
     // The replacement keeps the access rights of the file it replaces.
-    struct stat st {};
-    if (::stat(final_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+    if (existe) ::fchmod(fd, st.st_mode & 07777);
 
     const char* p = contenu.data();
     std::size_t reste = contenu.size();

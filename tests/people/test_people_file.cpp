@@ -243,6 +243,17 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
     EXPECT_NE(e->message.find("une partie du chemin n'est pas un dossier"), std::string::npos) << e->message;
     EXPECT_EQ(lire_octets(d / "fichier"), "f");
   }
+  {  // A file its owner made read-only, which root could otherwise replace.
+    DossierTemporaire d;
+    ecrire_octets(d / "Rovazaru.txt", "ancien");
+    std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms(0444));
+    const auto e = ecrire_personnes(d.chemin(), "ancien", "nouveau");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message, "Impossible d'écrire le fichier des personnes enregistrées « " +
+                              (d / "Rovazaru.txt").string() + " » : accès refusé.\nRien n'a été enregistré.");
+    EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), "ancien");
+    EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
+  }
   {  // A folder in the backup's place: the saved people stay as they were.
     DossierTemporaire d;
     ecrire_octets(d / "Rovazaru.txt", "ancien");
