@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -54,6 +55,35 @@ TEST(Controles, AppliquerEcritCeQuiEstEcritSeulement) {
   c.set("synth", 0, {.text = "6"});
   appliquer(&fenetre, c);
   EXPECT_EQ(encre(label(&fenetre, "synth", 0)), couleur_texte_normale());
+}
+
+TEST(Controles, BordureEtTriangle) {
+  constexpr ControlSpec table[] = {
+      {.sorte = Sorte::Label, .nom = "vie", .index = 6, .left = 840, .top = 960, .width = 495, .height = 255,
+       .bordure = true},
+      {.sorte = Sorte::Label, .nom = "vie", .index = 7, .left = 840, .top = 1320, .width = 495, .height = 255},
+      {.sorte = Sorte::Forme, .nom = "Shape3", .left = 455, .top = 495, .width = 790, .height = 700,
+       .dessin = Dessin::Triangle},
+  };
+  QWidget fenetre;
+  construire(&fenetre, table);
+  EXPECT_EQ(label(&fenetre, "vie", 6)->frameShape(), QFrame::Box);
+  EXPECT_EQ(label(&fenetre, "vie", 7)->frameShape(), QFrame::NoFrame);
+  // The triangle is drawn inside its box: apex at the top middle, base along the bottom.
+  auto* forme = controle<FormeWidget>(&fenetre, "Shape3");
+  ASSERT_NE(forme, nullptr);
+  forme->setAttribute(Qt::WA_TranslucentBackground);
+  const QImage image = forme->grab().toImage();
+  const auto trace = [&](int x, int y) {  // any ink within two pixels of (x, y)
+    for (int dy = -2; dy <= 2; ++dy)
+      if (image.valid(x, y + dy) && image.pixelColor(x, y + dy).alpha() != 0) return true;
+    return false;
+  };
+  const int milieu = image.width() / 2;
+  EXPECT_TRUE(trace(milieu, 2));
+  EXPECT_FALSE(trace(2, 2));
+  EXPECT_TRUE(trace(milieu, image.height() - 3));
+  EXPECT_FALSE(trace(milieu, image.height() / 2));
 }
 
 class FenetreTest : public AnalysisWindow {

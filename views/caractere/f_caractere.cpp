@@ -1,12 +1,14 @@
 #include "views/caractere/f_caractere.h"
 
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include "ui/busy.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
 #include "views/caractere/chart_captions.h"
 #include "views/caractere/character_chart.h"
@@ -27,6 +29,18 @@ constexpr Tableau kEffaces[] = {
     {"Grille", 1, 9}, {"synth", 1, 8}, {"vie", 0, 10}, {"l_prenom", -1, -1}, {"l_nom", -1, -1},
     {"np", 0, 35},    {"inclu", 0, 9}, {"naiss", 0, 13}, {"lettres", 0, 11},
 };
+
+// A long name keeps its letters in view: the name and its three digit rows shrink together,
+// so that each digit still stands under its letter.
+void ajuster_colonne(QWidget* fenetre, const char* nom, std::initializer_list<int> rangees) {
+  QLabel* etiquette = ui::label(fenetre, nom);
+  QFont f = ui::police(QString::fromUtf8(kPoliceNoms.famille), kPoliceNoms.points);
+  const int largeur = etiquette->contentsRect().width();
+  while (f.pointSizeF() > kPointsNomsMin && QFontMetrics(f).horizontalAdvance(etiquette->text()) > largeur)
+    f.setPointSizeF(f.pointSizeF() - 0.25);
+  etiquette->setFont(f);
+  for (int k : rangees) ui::label(fenetre, "np", k)->setFont(f);
+}
 
 }  // namespace
 
@@ -58,6 +72,8 @@ void FCaractere::calcul() {
   const std::int32_t total_date = controle.dates_verifiees ? std::int32_t{p.jour} + p.mois + p.annee : 0;
   personne_.totals = zelto::totaux_personne(p, total_date);
   ui::appliquer(this, captions(compute(p, personne_.totals)));
+  ajuster_colonne(this, "l_prenom", {0, 2, 4});
+  ajuster_colonne(this, "l_nom", {1, 3, 5});
 }
 
 void FCaractere::effacer() {

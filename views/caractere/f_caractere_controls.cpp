@@ -14,8 +14,7 @@ using zelto::Rgb;
 
 constexpr Police kSans{};
 constexpr Police kGrand{"MS Sans Serif", 13.5};
-// Names and digit rows share one fixed pitch so that each digit stands under its letter.
-constexpr Police kFixe{"Courier", 9.75};
+constexpr Police kFixe = kPoliceNoms;
 constexpr Police kFixeGrille{"Courier", 8.25};
 constexpr Police kSigne{"MS Sans Serif", 12, true};
 constexpr Police kTitre{"Arial", 12, true};
@@ -130,7 +129,8 @@ constexpr ControlSpec kControles[] = {
     ligne("Line3", "Frame5", 1747, 855, 1747, 2760),
     lbl("synth", 0, "Frame5", 530, 510, 615, 375, kGrand, kCentre),
     lbl("dif", 0, "Frame5", 1560, 600, 375, 255, kSans, kCentre),
-    lbl("synth", 1, "Frame5", 580, 1540, 495, 375, kGrand, kCentre),
+    // As wide as the other two numbers, on the same centre, so that 11/2 or 22/4 fits.
+    lbl("synth", 1, "Frame5", 520, 1540, 615, 375, kGrand, kCentre),
     lbl("dif", 1, "Frame5", 1560, 1630, 375, 255, kSans, kCentre),
     lbl("synth", 2, "Frame5", 520, 2800, 615, 375, kGrand, kCentre),
     lbl("dif", 2, "Frame5", 1560, 2760, 375, 255, kSans, kCentre),
