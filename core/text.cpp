@@ -90,8 +90,11 @@ std::string vers_utf8(TexteVue texte) {
 
 std::optional<unsigned char> code_cp1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  for (std::size_t i = 0; i < kHaut.size(); ++i)
-    if (kHaut[i] != 0 && kHaut[i] == c) return static_cast<unsigned char>(0x80 + i);
+  for (std::size_t i = 0; i < kHaut.size(); ++i) {
+    // The five unassigned bytes stand for themselves, so that whatever was read writes back.
+    const char32_t lu = kHaut[i] != 0 ? kHaut[i] : static_cast<char32_t>(0x80 + i);
+    if (lu == c) return static_cast<unsigned char>(0x80 + i);
+  }
   return std::nullopt;
 }
 

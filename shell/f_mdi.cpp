@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/captions.h"
+#include "shell/enregistrer.h"
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
 #include "shell/hote_impression.h"
+#include "shell/ouvrir.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -112,6 +115,9 @@ FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
   espace_ = new QMdiArea(centre);
   espace_->setObjectName("espace");
   espace_->setBackground(ui::couleur(kFondEspace));
+  // Windows taller than the workspace (the life plan) stay reachable.
+  espace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  espace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   colonne->addWidget(espace_, 1);
   setCentralWidget(centre);
   creer_menus();
@@ -228,6 +234,14 @@ void FMdi::effacer() {
 }
 
 void FMdi::fixer_texte(zelto::Champ champ, const QString& t) { boite(champ)->setText(t); }
+
+void FMdi::remplir(const zelto::PersonInput& s) {
+  fixer_texte(zelto::Champ::Text1, QString::fromStdU32String(s.prenom));
+  fixer_texte(zelto::Champ::Text2, QString::fromStdU32String(s.nom));
+  fixer_texte(zelto::Champ::Text3, QString::fromStdU32String(s.jour));
+  fixer_texte(zelto::Champ::Text4, QString::fromStdU32String(s.mois));
+  fixer_texte(zelto::Champ::Text5, QString::fromStdU32String(s.annee));
+}
 
 // ---- The analysis windows ----
 
@@ -356,9 +370,13 @@ void FMdi::pas_encore_disponible(const QString& quoi) {
                           ui::Icone::Information);
 }
 
-void FMdi::ouvrir() { pas_encore_disponible("L'ouverture d'une personne enregistrée"); }
+void FMdi::ouvrir() { Ouvrir::montrer(*espace_, *this, chemin_donnees()); }
 
-void FMdi::enregistrer() { pas_encore_disponible("L'enregistrement des personnes"); }
+void FMdi::enregistrer() { enregistrer_personne(*this, chemin_donnees(), this); }
+
+std::filesystem::path FMdi::chemin_donnees() const {
+  return std::filesystem::path(QFile::encodeName(dossier_.chemin).toStdString());
+}
 
 void FMdi::imprimer() {
   if (!verifier_complet()) return;

@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "core/person.h"
 #include "shell/data_folder.h"
+#include "shell/people_host.h"
 #include "shell/view_factory.h"
 #include "ui/analysis_window.h"
 #include "ui/person_boxes.h"
@@ -32,7 +34,7 @@ class FAide;
 class FImprimer;
 class HoteImpression;
 
-class FMdi : public QMainWindow, public ui::PersonBoxes {
+class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   Q_OBJECT
 
  public:
@@ -44,8 +46,10 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   void donner_focus(zelto::Champ champ) override;
 
   // Empties Text1 to Text5, in that order.
-  void effacer();
+  void effacer() override;
   void fixer_texte(zelto::Champ champ, const QString& texte);
+  // Text1 to Text5 set to a saved person's texts.
+  void remplir(const zelto::PersonInput& saisie) override;
   QLineEdit* boite(zelto::Champ champ) const;
 
   // The commands of the buttons and menus.
@@ -65,7 +69,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
 
   // What the open dialog and the print dialog work with. Each is one step: no check, no
   // computation, and the flag and the tick are moved separately.
-  bool ouvert(Vue vue) const;
+  bool ouvert(Vue vue) const override;
   void fixer_ouvert(Vue vue, bool ouvert);
   bool coche(Vue vue) const;
   void cocher(Vue vue, bool coche);
@@ -77,7 +81,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   void montrer(Vue vue);
   void cacher(Vue vue);
   // Destroys the window now; its unload clears its open flag and its tick.
-  void decharger(Vue vue);
+  void decharger(Vue vue) override;
 
   QMdiArea* espace() const { return espace_; }
   const DataFolder& dossier_donnees() const { return dossier_; }
@@ -109,6 +113,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes {
   void debut_commande();
   void fin_commande();
   void pas_encore_disponible(const QString& quoi);
+  std::filesystem::path chemin_donnees() const;
 
   FabriqueVues fabrique_;
   DataFolder dossier_;

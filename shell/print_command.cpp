@@ -14,10 +14,8 @@
 #include "ui/messages.h"
 #include "ui/printing.h"
 
-#ifdef ZELTO_VUE_PLAN
 #include "views/plan/f_plan.h"
 #include "views/plan/life_plan.h"
-#endif
 
 namespace shell {
 
@@ -115,13 +113,11 @@ int executer_print(const std::vector<std::string>& args, std::ostream&, std::ost
     w->effacer();
     w->calcul();
     // The years shown live in the windows' headers, as their "+" and "-" buttons set them.
-#ifdef ZELTO_VUE_PLAN
     if (auto* vue_plan = qobject_cast<plan::FPlan*>(w); vue_plan && ctx.first_year) {
       for (int k = 1; k <= plan::kColonnes; ++k)
         ui::label(w, "l_an", k)->setText(QString::number(*ctx.first_year + k - 1));
       vue_plan->calcul_annee();
     }
-#endif
     if (v.vue == Vue::Annee && ctx.shown_year) {
       ui::label(w, "an")->setText(QString::number(*ctx.shown_year));
       ui::label(w, "Label4")->setText(QString::number(*ctx.shown_year + 1));

@@ -25,6 +25,11 @@ TEST(Texte, Cp1252CodesEtCaracteresHorsPage) {
   EXPECT_EQ(encoder_cp1252(U"Hélène"), std::string("H\xE9l\xE8ne"));
   EXPECT_FALSE(encoder_cp1252(U"Łukasz").has_value());
   EXPECT_EQ(decoder_cp1252("H\xE9l\xE8ne \x9C\x80"), U"Hélène œ€");
+  // Every byte read from a file writes back unchanged, the five unassigned ones included.
+  std::string tous;
+  for (int b = 1; b < 256; ++b) tous.push_back(static_cast<char>(b));
+  EXPECT_EQ(encoder_cp1252(decoder_cp1252(tous)), tous);
+  EXPECT_FALSE(code_cp1252(U'\u0080').has_value());  // 0x80 is the euro sign
 }
 
 TEST(Texte, PairesDeCasseWindows1252) {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/person.h"
@@ -65,7 +66,7 @@ struct Fabrique {
 class FenetrePrincipale : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(fabrique.vues(), DataFolder{"/tmp/zelto-essai/", true});
+    f = std::make_unique<FMdi>(fabrique.vues(), DataFolder{donnees.path() + "/", true});
     f->show();
   }
   void TearDown() override {
@@ -103,6 +104,7 @@ class FenetrePrincipale : public ::testing::Test {
     EXPECT_EQ(montree(v), etat);
   }
 
+  QTemporaryDir donnees;  // saving and opening work in it
   ui::RecordingMessages messages;
   Fabrique fabrique;
   std::unique_ptr<FMdi> f;

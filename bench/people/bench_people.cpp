@@ -1,0 +1,125 @@
+// The saved-people file at 100,000 people: reading it, saving into it (the whole command,
+// backup and flushed rename included) and filling the open dialog's sorted list.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QListView>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "shell/enregistrer.h"
+#include "shell/ouvrir.h"
+#include "shell/people_file.h"
+#include "ui/recording_messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kPersonnes = 100000;
+
+// 100,000 people in no particular order, with accented and mixed-case names.
+std::string fichier_100000() {
+  static const char32_t* const prenoms[] = {U"Marie", U"Élise", U"Jean-Pierre", U"Zoé", U"françois", U"Anne"};
+  static const char32_t* const noms[] = {U"Dupont", U"Lefèvre", U"MARTIN", U"d'Aubigné", U"Œuvray", U"petit"};
+  std::mt19937 hasard(42);
+  std::string octets;
+  for (int i = 0; i < kPersonnes; ++i) {
+    const zelto::Texte n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
+    octets += shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
+  }
+  return octets;
+}
+
+class Dossier {
+ public:
+  Dossier() {
+    std::string modele = (fs::temp_directory_path() / "zelto-bench-XXXXXX").string();
+    if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
+    chemin = modele;
+    std::ofstream(chemin / shell::kFichierPersonnes, std::ios::binary) << fichier_100000();
+  }
+  ~Dossier() { fs::remove_all(chemin); }
+  fs::path chemin;
+};
+
+const Dossier& dossier() {
+  static Dossier d;
+  return d;
+}
+
+void BM_LecturePersonnes(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto lu = shell::lire_personnes(dossier().chemin);
+    if (lu.fichier.nombre() != kPersonnes) state.SkipWithError("fichier mal lu");
+  }
+}
+BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
+
+// The save command replacing a person in the middle of the file after "Yes": read, question,
+// read again, backup and new file written, flushed and renamed.
+void BM_EnregistrerRemplacement(benchmark::State& state) {
+  const auto lu = shell::lire_personnes(dossier().chemin);
+  ui::BoxesEnMemoire boites(shell::vers_saisie(lu.fichier.personne(kPersonnes / 2)));
+  ui::RecordingMessages messages;
+  for (auto _ : state) {
+    messages.reponses = {true};
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+      state.SkipWithError("enregistrement en échec");
+  }
+}
+BENCHMARK(BM_EnregistrerRemplacement)->Unit(benchmark::kMillisecond);
+
+// A new person appended each time (the file grows by one line an iteration).
+void BM_EnregistrerAjout(benchmark::State& state) {
+  ui::BoxesEnMemoire boites({U"Nouvelle", U"Personne", U"1", U"2", U"2000"});
+  ui::RecordingMessages messages;
+  static int n = 0;  // the benchmark body runs several times over the same file
+  for (auto _ : state) {
+    boites.texte.nom = U"Personne" + zelto::depuis_utf8(std::to_string(n++));
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+      state.SkipWithError("enregistrement en échec");
+  }
+}
+BENCHMARK(BM_EnregistrerAjout)->Unit(benchmark::kMillisecond);
+
+// The items of the list, sorted as the list shows them.
+void BM_ElementsListe(benchmark::State& state) {
+  const auto lu = shell::lire_personnes(dossier().chemin);
+  for (auto _ : state) benchmark::DoNotOptimize(shell::elements_liste(lu.fichier));
+}
+BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
+
+class HoteVide final : public shell::PeopleHost {
+ public:
+  void effacer() override {}
+  void remplir(const zelto::PersonInput&) override {}
+  bool ouvert(shell::Vue) const override { return false; }
+  void decharger(shell::Vue) override {}
+};
+
+// The open dialog's load: file read, list built, sorted and shown.
+void BM_ChargerOuvrir(benchmark::State& state) {
+  HoteVide hote;
+  shell::Ouvrir dialogue(hote, dossier().chemin);
+  dialogue.show();
+  for (auto _ : state) {
+    dialogue.charger();
+    QApplication::processEvents();  // the list lays out its items
+  }
+  if (dialogue.findChild<QListView*>("List1")->model()->rowCount() < kPersonnes) state.SkipWithError("liste incomplète");
+}
+BENCHMARK(BM_ChargerOuvrir)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,129 @@
+// The saved people: "Rovazaru.txt" in the DataFolder, one person per line, five fields in
+// double quotes separated by commas (surname, first name, day, month, year), CR LF line
+// ends, Windows-1252. Files written by the Windows program open here and the other way
+// round.
+//
+// Reading: one line is one person when it holds exactly five items; a line that does not
+// (hand-edited, damaged) is not listed but is kept byte for byte whenever the file is
+// rewritten, so it can never shift the fields of the lines after it.
+//
+// Writing: the new content goes to a temporary file in the DataFolder, flushed to disk and
+// renamed over the old one only when complete, so a crash or a full disk leaves either the
+// old or the new file. The backup "Rovazaru.bak" gets the content as it was before.
+//
+// No dialog here: every failure comes back as a French message for the window that asked.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/person.h"
+#include "core/text.h"
+
+namespace shell {
+
+inline constexpr const char* kFichierPersonnes = "Rovazaru.txt";
+inline constexpr const char* kFichierSauvegarde = "Rovazaru.bak";
+
+// One saved person, in the order of the fields in the file.
+struct SavedPerson {
+  zelto::Texte nom;
+  zelto::Texte prenom;
+  zelto::Texte jour;
+  zelto::Texte mois;
+  zelto::Texte annee;
+
+  bool operator==(const SavedPerson&) const = default;
+};
+
+// The five boxes as the save stores them: each text trimmed.
+SavedPerson depuis_saisie(const zelto::PersonInput& saisie);
+// The five boxes the open dialog fills from a saved person.
+zelto::PersonInput vers_saisie(const SavedPerson& personne);
+
+// The file as read: its bytes, its lines and where the fields of its readable lines lie.
+// The fields stay Windows-1252 bytes until a person is asked for, so that a file of a
+// hundred thousand people is read without a hundred thousand allocations.
+struct PeopleFile {
+  struct Ligne {
+    std::size_t debut = 0;       // offset in `octets`
+    std::size_t longueur = 0;    // with the line end, when there is one
+    bool terminee = false;       // ends with LF (CR LF or LF)
+    std::optional<std::size_t> fiche{};  // index in `fiches`; none for a damaged line
+  };
+  // A readable line: its five fields (surname, first name, day, month, year) in `octets`.
+  struct Fiche {
+    std::array<std::size_t, 5> debut{};
+    std::array<std::size_t, 5> longueur{};
+  };
+
+  std::string octets;
+  std::vector<Ligne> lignes;
+  std::vector<Fiche> fiches;  // the readable lines, in file order
+
+  std::size_t nombre() const { return fiches.size(); }
+  // Field `n` (0 surname ... 4 year) of a record, as the file holds it.
+  std::string_view champ(std::size_t fiche, std::size_t n) const {
+    return std::string_view(octets).substr(fiches[fiche].debut[n], fiches[fiche].longueur[n]);
+  }
+  SavedPerson personne(std::size_t fiche) const;
+  std::vector<SavedPerson> personnes() const;
+};
+
+// Splits the bytes of the file into lines and reads the people of the readable ones.
+PeopleFile analyser_personnes(std::string octets);
+
+// The record line as the file holds it, with its CR LF. The person must be writable
+// (see `refus_enregistrement`).
+std::string ligne_personne(const SavedPerson& personne);
+
+// Why a person cannot be written in this format: a double quote (it would end the field),
+// a ";" (it would split the open dialog's list item), a line break (it would end the
+// record) or a character that Windows-1252 cannot represent. Fields are checked in the
+// order of the boxes.
+struct Refus {
+  zelto::Champ champ;
+  std::string message;  // UTF-8
+};
+std::optional<Refus> refus_enregistrement(const SavedPerson& personne);
+
+// Index in `fichier.fiches` of the first record of the same person: first name and
+// surname equal, compared exactly (case, accents, inner blanks count).
+std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Texte& prenom,
+                                            const zelto::Texte& nom);
+
+// The content of the file once `personne` is saved: the first record of the same person
+// replaced in place, or, when there is none and both names are filled, `personne`
+// appended. Every other line keeps its bytes.
+std::string contenu_apres_enregistrement(const PeopleFile& fichier, const SavedPerson& personne);
+
+struct ErreurFichier {
+  std::string message;  // UTF-8, French, ready to show
+};
+
+struct LecturePersonnes {
+  enum class Etat { Lu, Absent, Erreur };
+  Etat etat = Etat::Absent;
+  PeopleFile fichier{};
+  ErreurFichier erreur{};
+};
+
+std::filesystem::path chemin_personnes(const std::filesystem::path& dossier);
+std::filesystem::path chemin_sauvegarde(const std::filesystem::path& dossier);
+
+// Reads "Rovazaru.txt" of the DataFolder. Absent only when no file of that name exists;
+// anything else that cannot be read (a folder of that name, no permission) is an error.
+LecturePersonnes lire_personnes(const std::filesystem::path& dossier);
+
+// Replaces the backup by `ancien` and "Rovazaru.txt" by `nouveau`. Both are written in
+// full and flushed before either takes the place of the old file; on failure neither
+// file has changed.
+std::optional<ErreurFichier> ecrire_personnes(const std::filesystem::path& dossier, const std::string& ancien,
+                                              const std::string& nouveau);
+
+}  // namespace shell

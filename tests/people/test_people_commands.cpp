@@ -1,0 +1,431 @@
+// "Enreg." and the open dialog `Ouvrir`, driven as the user drives them, with a stand-in
+// for the main window.
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+
+#include "dossier_temporaire.h"
+#include "shell/enregistrer.h"
+#include "shell/ouvrir.h"
+#include "ui/recording_messages.h"
+#include "ui/twips.h"
+
+namespace ui {
+bool operator==(const RecordingMessages::Message& a, const RecordingMessages::Message& b) {
+  return a.titre == b.titre && a.texte == b.texte && a.icone == b.icone;
+}
+void PrintTo(const RecordingMessages::Message& m, std::ostream* os) {
+  *os << "{" << m.titre.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icone) << "}";
+}
+}  // namespace ui
+
+namespace zelto {
+bool operator==(const PersonInput& a, const PersonInput& b) {
+  return a.prenom == b.prenom && a.nom == b.nom && a.jour == b.jour && a.mois == b.mois && a.annee == b.annee;
+}
+void PrintTo(const PersonInput& s, std::ostream* os) {
+  *os << "{" << vers_utf8(s.prenom) << ", " << vers_utf8(s.nom) << ", " << vers_utf8(s.jour) << ", "
+      << vers_utf8(s.mois) << ", " << vers_utf8(s.annee) << "}";
+}
+}  // namespace zelto
+
+namespace shell {
+namespace {
+
+using people_test::contenu_dossier;
+using people_test::DossierTemporaire;
+using people_test::ecrire_octets;
+using people_test::lire_octets;
+using Message = ui::RecordingMessages::Message;
+using zelto::PersonInput;
+
+const std::string kFin = ", que le fichier des personnes enregistrées ne peut pas contenir.\nRien n'a été enregistré.";
+
+class Enregistrement : public ::testing::Test {
+ protected:
+  IssueEnregistrement enregistrer(PersonInput saisie) {
+    boites.texte = std::move(saisie);
+    return enregistrer_personne(boites, d.chemin(), nullptr);
+  }
+  std::string txt() const { return lire_octets(d / "Rovazaru.txt"); }
+  std::string bak() const { return lire_octets(d / "Rovazaru.bak"); }
+
+  DossierTemporaire d;
+  ui::RecordingMessages messages;
+  ui::BoxesEnMemoire boites;
+};
+
+// Élise = \xC9lise in Windows-1252.
+const std::string kMartin = "\"Martin\",\"\xC9lise\",\"05\",\"03\",\"1960\"\r\n";
+const std::string kDupont = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
+
+TEST_F(Enregistrement, PremierePersonneDansUnDossierVide) {
+  EXPECT_EQ(enregistrer({U"  Élise ", U" Martin", U"05 ", U"03", U"1960"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(txt(), kMartin);
+  EXPECT_EQ(bak(), "");  // the backup exists and is empty
+  EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+  EXPECT_TRUE(messages.vus.empty());
+}
+
+TEST_F(Enregistrement, DeuxiemePersonneAjoutee) {
+  enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(txt(), kMartin + kDupont);
+  EXPECT_EQ(bak(), kMartin);
+  EXPECT_TRUE(messages.vus.empty());
+}
+
+TEST_F(Enregistrement, RemplacementAccepteGardeLaPlace) {
+  enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  enregistrer({U"Luc", U"Petit", U"1", U"1", U"1990"});
+  const std::string avant = txt();
+  messages.reponses = {true};
+  EXPECT_EQ(enregistrer({U"Élise ", U"Martin", U"6", U"4", U"1961"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(messages.vus, (std::vector<Message>{
+                              {"Attention", "Élise Martin a déjà été enregistré, modifier ?", ui::Icone::Question}}));
+  EXPECT_EQ(txt(), kDupont + "\"Martin\",\"\xC9lise\",\"6\",\"4\",\"1961\"\r\n" +
+                       "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
+  EXPECT_EQ(bak(), avant);
+}
+
+TEST_F(Enregistrement, RemplacementRefuseNeToucheAucunFichier) {
+  enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  messages.reponses = {false};
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), IssueEnregistrement::Abandonne);
+  EXPECT_EQ(messages.vus.size(), 1u);
+  EXPECT_EQ(txt(), kMartin + kDupont);
+  EXPECT_EQ(bak(), kMartin);  // not refreshed
+}
+
+TEST_F(Enregistrement, CasseDifferenteAutrePersonne) {
+  enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  EXPECT_EQ(enregistrer({U"Marie", U"DUPONT", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
+  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_EQ(txt(), kDupont + "\"DUPONT\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
+}
+
+TEST_F(Enregistrement, NomVideReecritSansAjouterEtRafraichitLaSauvegarde) {
+  enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  EXPECT_EQ(enregistrer({U"Paul", U"   ", U"1", U"2", U"1980"}), IssueEnregistrement::Ecrit);
+  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_EQ(txt(), kMartin + kDupont);
+  EXPECT_EQ(bak(), kMartin + kDupont);
+}
+
+TEST_F(Enregistrement, DatesGardeesTellesQueTapees) {
+  // No completeness or field check: blank, non-numeric and out-of-range dates as typed.
+  EXPECT_EQ(enregistrer({U"Élise", U"Martin", U"", U"abc", U"99999"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(txt(), "\"Martin\",\"\xC9lise\",\"\",\"abc\",\"99999\"\r\n");
+}
+
+TEST_F(Enregistrement, TexteRefuseAvantToutEcriture) {
+  ecrire_octets(d / "Rovazaru.txt", kMartin);
+  struct Cas {
+    PersonInput saisie;
+    zelto::Champ focus;
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {{U"Marie", U"Du\"pont", U"1", U"1", U"1"}, zelto::Champ::Text2, "Le nom contient un guillemet (\")" + kFin},
+      {{U"Ma;rie", U"Dupont", U"1", U"1", U"1"}, zelto::Champ::Text1, "Le prénom contient un point-virgule (;)" + kFin},
+      {{U"Lech", U"Wałęsa", U"1", U"1", U"1"}, zelto::Champ::Text2,
+       "Le nom contient le caractère « ł » (U+0142)" + kFin},
+      {{U"Élise", U"Martin", U"5\n", U"1", U"1"}, zelto::Champ::Text3, "Le jour contient un saut de ligne" + kFin},
+  };
+  for (const auto& c : cas) {
+    messages.vus.clear();
+    boites.focus.reset();
+    EXPECT_EQ(enregistrer(c.saisie), IssueEnregistrement::Refuse) << c.message;
+    EXPECT_EQ(messages.vus,
+              (std::vector<Message>{{"Attention", QString::fromStdString(c.message), ui::Icone::Exclamation}}));
+    EXPECT_EQ(boites.focus, c.focus) << c.message;
+    EXPECT_EQ(txt(), kMartin);
+    EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
+  }
+}
+
+TEST_F(Enregistrement, FichierOuDossierInaccessible) {
+  const PersonInput marie{U"Marie", U"Dupont", U"12", U"7", U"1975"};
+  {  // A folder in the file's place.
+    DossierTemporaire d2;
+    std::filesystem::create_directory(d2 / "Rovazaru.txt");
+    boites.texte = marie;
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
+    EXPECT_EQ(messages.vus, (std::vector<Message>{
+                                {"Erreur",
+                                 QString::fromStdString("Impossible de lire le fichier des personnes enregistrées « " +
+                                                        (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom."),
+                                 ui::Icone::Exclamation}}));
+    EXPECT_EQ(contenu_dossier(d2.chemin()), std::vector<std::string>{"Rovazaru.txt"});
+  }
+  {  // A folder in the backup's place.
+    messages.vus.clear();
+    DossierTemporaire d2;
+    ecrire_octets(d2 / "Rovazaru.txt", kMartin);
+    std::filesystem::create_directory(d2 / "Rovazaru.bak");
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].titre, "Erreur");
+    EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d'écrire la copie de sauvegarde")) << messages.vus[0].texte.toStdString();
+    EXPECT_EQ(lire_octets(d2 / "Rovazaru.txt"), kMartin);
+    EXPECT_EQ(contenu_dossier(d2.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+  }
+  {  // A DataFolder under a regular file, and a DataFolder that has gone.
+    ecrire_octets(d / "fichier", "f");
+    for (const auto& dossier : {d / "fichier", d / "disparu"}) {
+      messages.vus.clear();
+      EXPECT_EQ(enregistrer_personne(boites, dossier, nullptr), IssueEnregistrement::Echec) << dossier;
+      ASSERT_EQ(messages.vus.size(), 1u);
+      EXPECT_EQ(messages.vus[0].titre, "Erreur");
+      EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d")) << messages.vus[0].texte.toStdString();
+    }
+    EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"fichier"});
+  }
+}
+
+TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
+  const std::pair<std::u32string_view, std::u32string_view> avant_apres[] = {
+      {U"dupont;anne", U"Dupont;Marie"},    // case ignored
+      {U"Dupont;Zoé", U"Dupontel;Albert"},  // the separator before any letter: by surname first
+      {U"Dupont2;x", U"Dupontel;x"},        // digits before letters
+      {U"De Gaulle", U"Debussy"},           // a blank before letters
+      {U"Émond", U"Ender"},                 // É among the E
+      {U"Oeuvra", U"Œuvre"},                // œ as oe
+      {U"Œuvre", U"Oeuvrz"},
+      {U"Strass", U"Straßt"},               // ß as ss
+      {U"Eve", U"Ève"},                     // letters alike: the unaccented first
+      {U"Zoe", U"zoé"},
+  };
+  for (const auto& [a, b] : avant_apres)
+    EXPECT_LT(comparer_alphabetique(a, b), 0) << zelto::vers_utf8(a) << " < " << zelto::vers_utf8(b);
+  EXPECT_EQ(comparer_alphabetique(U"ZOÉ;Émile", U"zoé;émile"), 0);
+}
+
+// The main window as the open dialog sees it.
+class HoteFactice final : public PeopleHost {
+ public:
+  void effacer() override {
+    journal.push_back("effacer");
+    boites = {};
+  }
+  void remplir(const PersonInput& s) override {
+    journal.push_back("remplir");
+    boites = s;
+  }
+  bool ouvert(Vue f) const override { return drapeaux.contains(f); }
+  void decharger(Vue f) override {
+    static const char* const noms[] = {"Caractere", "Plan", "Trace", "Annee"};
+    journal.push_back(std::string("decharger ") + noms[static_cast<int>(f)]);
+    drapeaux.erase(f);
+  }
+
+  std::set<Vue> drapeaux;
+  std::vector<std::string> journal;
+  PersonInput boites{U"ancien", U"ancien", U"1", U"1", U"1"};
+};
+
+const std::set<Vue> kToutes = {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee};
+
+class DialogueOuvrir : public ::testing::Test {
+ protected:
+  DialogueOuvrir() {
+    espace.resize(1000, 700);
+    espace.show();
+  }
+  Ouvrir* montrer() { return Ouvrir::montrer(espace, hote, d.chemin()); }
+  static QListView* liste(Ouvrir* o) { return o->findChild<QListView*>("List1"); }
+  static QPushButton* bouton(Ouvrir* o, const char* nom) { return o->findChild<QPushButton*>(nom); }
+  static QStringList elements(Ouvrir* o) {
+    QStringList l;
+    const QAbstractItemModel* m = liste(o)->model();
+    for (int i = 0; i < m->rowCount(); ++i) l << m->index(i, 0).data().toString();
+    return l;
+  }
+  static int nombre(Ouvrir* o) { return liste(o)->model()->rowCount(); }
+  static QPoint centre(Ouvrir* o, int ligne) {
+    return liste(o)->visualRect(liste(o)->model()->index(ligne, 0)).center();
+  }
+  static void selectionner(Ouvrir* o, int ligne) {
+    QTest::mouseClick(liste(o)->viewport(), Qt::LeftButton, {}, centre(o, ligne));
+  }
+  static void double_cliquer(Ouvrir* o, int ligne) {
+    QListView* l = liste(o);
+    const QPoint centre = DialogueOuvrir::centre(o, ligne);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centre);
+  }
+  bool ferme() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return espace.subWindowList().isEmpty();
+  }
+
+  DossierTemporaire d;
+  ui::RecordingMessages messages;
+  HoteFactice hote;
+  QMdiArea espace;
+};
+
+TEST_F(DialogueOuvrir, FenetreDuDessin) {
+  ecrire_octets(d / "Rovazaru.txt", kMartin);
+  Ouvrir* o = montrer();
+  EXPECT_EQ(o->objectName(), "Ouvrir");
+  EXPECT_EQ(o->windowTitle(), "Ouvrir");
+  ASSERT_EQ(espace.subWindowList().size(), 1);
+  EXPECT_EQ(espace.subWindowList().front()->widget(), o);
+  // Client 4875 x 3150 twips at 15 twips a pixel.
+  EXPECT_EQ(o->size(), QSize(325, 210));
+  EXPECT_EQ(liste(o)->geometry(), QRect(8, 12, 209, 186));       // 120, 180, 3135, 2790
+  EXPECT_EQ(bouton(o, "Command2")->geometry(), QRect(232, 12, 81, 25));   // 3480, 180, 1215, 375
+  EXPECT_EQ(bouton(o, "Command1")->geometry(), QRect(236, 176, 81, 25));  // 3540, 2640, 1215, 375
+  EXPECT_EQ(bouton(o, "Command2")->text(), "-> Ouvrir");
+  EXPECT_EQ(bouton(o, "Command1")->text(), "Abandonner");
+  EXPECT_TRUE(bouton(o, "Command2")->isEnabled());
+  // Tab order: the list, "Abandonner", "-> Ouvrir".
+  const auto suivant = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  EXPECT_EQ(suivant(liste(o)), bouton(o, "Command1"));
+  EXPECT_EQ(suivant(bouton(o, "Command1")), bouton(o, "Command2"));
+  EXPECT_TRUE(messages.vus.empty());
+}
+
+TEST_F(DialogueOuvrir, FichierAbsent) {
+  Ouvrir* o = montrer();
+  EXPECT_EQ(messages.vus,
+            (std::vector<Message>{{"Erreur", "Pas de données enregistrées", ui::Icone::Exclamation}}));
+  EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
+  EXPECT_EQ(nombre(o), 0);
+  EXPECT_FALSE(ferme());  // the empty dialog stays open
+  bouton(o, "Command1")->click();
+  EXPECT_TRUE(ferme());
+  EXPECT_TRUE(hote.journal.empty());
+}
+
+TEST_F(DialogueOuvrir, FichierIlisible) {
+  std::filesystem::create_directory(d / "Rovazaru.txt");
+  Ouvrir* o = montrer();
+  ASSERT_EQ(messages.vus.size(), 1u);
+  EXPECT_EQ(messages.vus[0].titre, "Erreur");
+  EXPECT_EQ(messages.vus[0].texte.toStdString(), "Impossible de lire le fichier des personnes enregistrées « " +
+                                                     (d / "Rovazaru.txt").string() + " » : un dossier porte ce nom.");
+  EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
+}
+
+TEST_F(DialogueOuvrir, ListeTrieeParNomSansCasse) {
+  ecrire_octets(d / "Rovazaru.txt",
+                "\"martin\",\"Paul\",\"1\",\"1\",\"1950\"\r\n"
+                "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n"
+                "\"Zola\",\"\xC9mile\",\"2\",\"4\",\"1840\"\r\n"
+                "\"\xC9mond\",\"Jean\",\"3\",\"3\",\"1933\"\r\n"
+                "\"DURAND\",\"Luc\",\"5\",\"5\",\"1955\"\r\n"
+                "\"dupont\",\"anne\",\"6\",\"6\",\"1966\"\r\n"
+                "\"Dupontel\",\"Albert\",\"9\",\"1\",\"1964\"\r\n");
+  Ouvrir* o = montrer();
+  // By surname first (Dupont before Dupontel), case ignored (martin among the M,
+  // dupont;anne before Dupont;Marie), É with the E.
+  EXPECT_EQ(elements(o), (QStringList{"dupont;anne;6;6;1966", "Dupont;Marie;12;7;1975", "Dupontel;Albert;9;1;1964",
+                                      "DURAND;Luc;5;5;1955", "Émond;Jean;3;3;1933", "martin;Paul;1;1;1950",
+                                      "Zola;Émile;2;4;1840"}));
+}
+
+TEST_F(DialogueOuvrir, BoutonOuvrirGardeLAnneeEtLeTrace) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont + kMartin);
+  hote.drapeaux = kToutes;
+  Ouvrir* o = montrer();
+  selectionner(o, 1);  // Martin
+  bouton(o, "Command2")->click();
+  EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan", "remplir"}));
+  EXPECT_EQ(hote.boites, (PersonInput{U"Élise", U"Martin", U"05", U"03", U"1960"}));
+  EXPECT_EQ(hote.drapeaux, (std::set<Vue>{Vue::Trace, Vue::Annee}));
+  EXPECT_TRUE(ferme());
+}
+
+TEST_F(DialogueOuvrir, DoubleClicFermeAussiLAnnee) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont + kMartin);
+  hote.drapeaux = kToutes;
+  double_cliquer(montrer(), 0);  // Dupont
+  EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan",
+                                                    "decharger Annee", "remplir"}));
+  EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
+  EXPECT_EQ(hote.drapeaux, std::set<Vue>{Vue::Trace});
+  EXPECT_TRUE(ferme());
+}
+
+TEST_F(DialogueOuvrir, FenetresNonOuvertesPasDechargees) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont);
+  double_cliquer(montrer(), 0);
+  EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "remplir"}));
+}
+
+TEST_F(DialogueOuvrir, SansChoixOuAbandonRienNeChange) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont);
+  hote.drapeaux = kToutes;
+  bouton(montrer(), "Command2")->click();  // nothing selected
+  EXPECT_TRUE(ferme());
+  Ouvrir* o = montrer();
+  selectionner(o, 0);
+  bouton(o, "Command1")->click();
+  EXPECT_TRUE(ferme());
+  EXPECT_TRUE(hote.journal.empty());
+  EXPECT_EQ(hote.boites, (PersonInput{U"ancien", U"ancien", U"1", U"1", U"1"}));
+  EXPECT_EQ(hote.drapeaux, kToutes);
+}
+
+TEST_F(DialogueOuvrir, Jour05RevientTelQuel) {
+  ui::BoxesEnMemoire boites({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  ASSERT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), IssueEnregistrement::Ecrit);
+  Ouvrir* o = montrer();
+  EXPECT_EQ(elements(o), QStringList{"Martin;Élise;05;03;1960"});
+  selectionner(o, 0);
+  bouton(o, "Command2")->click();
+  EXPECT_EQ(hote.boites, boites.texte);
+}
+
+TEST_F(DialogueOuvrir, ListeRelueAChaqueChargement) {
+  ui::BoxesEnMemoire boites({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  enregistrer_personne(boites, d.chemin(), nullptr);
+  Ouvrir* o = montrer();
+  EXPECT_EQ(nombre(o), 1);
+
+  boites.texte = {U"Élise", U"Martin", U"05", U"03", U"1960"};
+  enregistrer_personne(boites, d.chemin(), nullptr);
+  // Shown again while it is open: the same dialog, not loaded again.
+  EXPECT_EQ(montrer(), o);
+  EXPECT_EQ(espace.subWindowList().size(), 1);
+  EXPECT_EQ(nombre(o), 1);
+
+  bouton(o, "Command1")->click();
+  ASSERT_TRUE(ferme());
+  EXPECT_EQ(elements(montrer()), (QStringList{"Dupont;Marie;12;7;1975", "Martin;Élise;05;03;1960"}));
+}
+
+TEST_F(DialogueOuvrir, LigneAbimeeNonListeeNiDecalee) {
+  ecrire_octets(d / "Rovazaru.txt", "\"Abime\",\"Marie\",\"12\"\r\n\"Zed\",\"Anne\",\"1\",\"2\",\"3\"\r\n");
+  Ouvrir* o = montrer();
+  EXPECT_EQ(elements(o), QStringList{"Zed;Anne;1;2;3"});
+  double_cliquer(o, 0);
+  EXPECT_EQ(hote.boites, (PersonInput{U"Anne", U"Zed", U"1", U"2", U"3"}));
+}
+
+// A field that holds ";" (written by hand) comes back whole instead of shifting the boxes.
+TEST_F(DialogueOuvrir, PointVirguleEcritALaMainNeDecalePas) {
+  ecrire_octets(d / "Rovazaru.txt", "\"Le;Gall\",\"Yann\",\"1\",\"2\",\"3\"\r\n");
+  Ouvrir* o = montrer();
+  EXPECT_EQ(elements(o), QStringList{"Le;Gall;Yann;1;2;3"});
+  double_cliquer(o, 0);
+  EXPECT_EQ(hote.boites, (PersonInput{U"Yann", U"Le;Gall", U"1", U"2", U"3"}));
+}
+
+}  // namespace
+}  // namespace shell
