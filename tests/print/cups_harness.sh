@@ -15,18 +15,21 @@
 # root, CUPS or the Generic PDF driver missing), or 1 when the scheduler does not come up.
 set -uo pipefail
 
+# The administration tools (cupsd, lpadmin, cupsreject) live in sbin.
+export PATH="$PATH:/usr/sbin:/sbin"
 readonly QUEUE=ZeltoPDF QUEUE2=ZeltoPDF2
 readonly PPD=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
 readonly PPD_FILE=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-CUPSD=$(command -v cupsd || echo /usr/sbin/cupsd)
-LPADMIN=$(command -v lpadmin || echo /usr/sbin/lpadmin)
+CUPSD=$(command -v cupsd)
+LPADMIN=$(command -v lpadmin)
 
 skip() { echo "cups_harness: skipped: $*" >&2; exit 77; }
 
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 64; }
 [ "$(id -u)" -eq 0 ] || skip "the scheduler needs root (it runs its filters as user lp)"
-[ -x "$CUPSD" ] || skip "cupsd not found (package cups-daemon)"
-[ -x "$LPADMIN" ] || skip "lpadmin not found (package cups-client)"
+[ -n "$CUPSD" ] || skip "cupsd not found (package cups-daemon)"
+[ -n "$LPADMIN" ] || skip "lpadmin not found (package cups-client)"
+command -v cupsreject >/dev/null || skip "cupsreject not found (package cups-client)"
 command -v lpstat >/dev/null || skip "lpstat not found (package cups-client)"
 [ -r "$PPD_FILE" ] || skip "Generic PDF driver not found (package cups-filters)"
 [ -x /usr/lib/cups/filter/pdftopdf ] || skip "pdftopdf not found (package cups-filters)"

@@ -148,6 +148,14 @@ TEST_F(Habillage, AFailedPrintingStillGivesEverythingBack) {
   }
 }
 
+TEST_F(Habillage, AMaximizedWindowStaysMaximized) {
+  cadre->showMaximized();
+  const auto avant = relever(*cadre);
+  ASSERT_FALSE(fenetre->imprimer());
+  EXPECT_TRUE(cadre->isMaximized());
+  EXPECT_EQ(relever(*cadre), avant);
+}
+
 TEST_F(Habillage, AWindowOutsideAWorkspaceGrowsItself) {
   FenetreEssai seule("Année");
   seule.show();
