@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/person.h"
+#include "ui/person_boxes.h"
 
 namespace ui {
 
@@ -48,6 +49,11 @@ void remplacer_messages(MessageBoxes* m) { g_remplacement = m; }
 void afficher_echec(QWidget* parent, const zelto::CheckFailure& echec) {
   messages().afficher(parent, QString::fromStdString(echec.titre), QString::fromStdString(echec.message),
                       Icone::Exclamation);
+}
+
+void signaler_echec(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes) {
+  afficher_echec(parent, echec);
+  if (echec.focus) boxes.donner_focus(*echec.focus);
 }
 
 }  // namespace ui

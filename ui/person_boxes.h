@@ -4,6 +4,8 @@
 
 #include "core/person.h"
 
+class QWidget;
+
 namespace ui {
 
 class PersonBoxes {
@@ -12,6 +14,9 @@ class PersonBoxes {
   virtual zelto::PersonInput saisie() const = 0;
   virtual void donner_focus(zelto::Champ champ) = 0;
 };
+
+// The message of a failed field check, then the keyboard focus into the faulty box.
+void signaler_echec(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes);
 
 // Boxes held in memory, for tests and for the command line.
 class BoxesEnMemoire final : public PersonBoxes {

@@ -38,9 +38,7 @@ struct Fabrique {
 
   FabriqueVues vues() {
     auto signaler = [](FausseVue& w, ui::PersonBoxes& b, const zelto::CheckOutcome& r) {
-      if (r.ok()) return;
-      ui::afficher_echec(&w, *r.echec);
-      b.donner_focus(*r.echec->focus);
+      if (!r.ok()) ui::signaler_echec(&w, *r.echec, b);
     };
     return {
         fausse_vue("caractere", journal,

@@ -63,8 +63,7 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
 void FCaractere::calcul() {
   const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.saisie(), personne_.record);
   if (!controle.ok()) {
-    ui::afficher_echec(this, *controle.echec);
-    if (controle.echec->focus) boxes_.donner_focus(*controle.echec->focus);
+    ui::signaler_echec(this, *controle.echec, boxes_);
     return;
   }
   ui::CurseurOccupe occupe;

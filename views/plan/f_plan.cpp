@@ -155,8 +155,7 @@ void FPlan::charger() { placer(400, 400, 12600, 9900); }
 void FPlan::calcul() {
   const zelto::CheckOutcome r = zelto::verifier_plan(boxes_.saisie(), personne_.record);
   if (!r.ok()) {
-    ui::afficher_echec(this, *r.echec);
-    if (r.echec->focus) boxes_.donner_focus(*r.echec->focus);
+    ui::signaler_echec(this, *r.echec, boxes_);
     return;
   }
   ecrire_annees(premiere_annee(personne_.record, ui::aujourdhui()));
