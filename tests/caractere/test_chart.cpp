@@ -269,6 +269,59 @@ TEST(Caractere, Triangle) {
            std::initializer_list<Attendu>{{"tri1", "9"}, {"tri2", "2", kRouge}, {"tri3", "1"}});
 }
 
+// Zoë Œuvré, born 31 December 1999, by hand: Z8 o6 ë0 | Œ0 u3 v4 r9 é5. ë and Œ are not
+// folded and worth nothing; é is no vowel but counts 5 with the consonants. Nothing is
+// worth 1, 2 or 7.
+constexpr Attendu kZoe[] = {
+    {"Grille(1)", "0", kRouge}, {"Grille(2)", "0", kRouge}, {"Grille(5)", "1"}, {"Grille(7)", "0", kRouge},
+    // Idéaux 0 + 1 + 1 + 0 + 1; Matériel 0 + 1 + 1 + 1 and the V; Excentricité 31 + 14 = 45 -> 9.
+    {"inclu(4)", "3"}, {"inclu(5)", "4"}, {"inclu(6)", "2"}, {"inclu(8)", "6"}, {"inclu(9)", "9"},
+    // Folded: Z O U V R E. Mentales none, Physiques E, Emotives Z O R, Intuitives U V.
+    {"lettre(0)", "0"}, {"lettre(1)", "1"}, {"lettre(2)", "3"}, {"lettre(3)", "2"}, {"lettre(4)", "4"},
+    {"lettre(5)", "1"}, {"lettre(6)", "1"}, {"lettres(3)", "1"}, {"lettres(6)", "  1 1 1"}, {"lettres(11)", "  1"},
+    // Vowels o6 u3 = 9, consonants 8 + 4 + 9 + 5 = 26 -> 8, letters 35 -> 8.
+    {"synth(0)", "9"}, {"synth(1)", "8"}, {"synth(2)", "8"},
+    // Date total 31 + 12 + 1999 = 2042 -> 8; 35 + 9 + 2042 + 31 = 2117 -> 11 -> 2, a karma.
+    {"synth(3)", "8", kVert}, {"synth(7)", "31"}, {"synth(8)", "2117/11/2", kRouge},
+    // o6 .. u3; Z8 .. é5.
+    {"dif(0)", "3"}, {"dif(1)", "3"}, {"dif(2)", "6"},
+    // 12 -> 3, 31 -> 4, 1999 -> 28 -> 10 -> 1; 4 + 3, 1 + 4, 5 + 7 = 12 -> 3, 1 + 3;
+    // |3 - 4|, |4 - 1|, |1 - 3|, |3 - 1|.
+    {"vie(0)", "3"}, {"vie(1)", "4"}, {"vie(2)", "1"}, {"vie(3)", "7"}, {"vie(4)", "5"}, {"vie(5)", "3"},
+    {"vie(6)", "4"}, {"vie(7)", "1"}, {"vie(8)", "3"}, {"vie(9)", "2"}, {"vie(10)", "2"},
+    // Z, 8 + 6 + 0 = 14 -> 5, and the final ë worth 0.
+    {"tri1", "8"}, {"tri2", "5"}, {"tri3", "0"},
+    // Balance 8 + 0; achievement 12 + 31 = 43 -> 7; life 35 + 2042 = 2077 -> 16 -> 7.
+    {"naiss(0)", "8"}, {"naiss(1)", "7"}, {"naiss(2)", "7"}, {"naiss(3)", "Œ = 0"}, {"naiss(4)", "O = 6"},
+    // 3+1+1+2+1+9+9+9 = 35; r(1999) = 1 and 1 + 31 + 12 = 44; influence 4 + 31 = 35 -> 8;
+    // |3 - 1| = 2 and 9 - 2.
+    {"naiss(5)", "31 12 1999"}, {"naiss(6)", "= 2042/8"}, {"naiss(7)", "31121999"}, {"naiss(8)", "= 35/8"},
+    {"naiss(9)", "31 12 1"}, {"naiss(10)", "= 44/8"}, {"naiss(11)", "8"}, {"naiss(12)", "2"}, {"naiss(13)", "7"},
+    {"l_prenom", "ZOË"}, {"l_nom", "ŒUVRÉ"},
+    {"np(0)", "860"}, {"np(1)", "03495"}, {"np(2)", " 6 "}, {"np(3)", " 3   "}, {"np(4)", "8 0"}, {"np(5)", "0 495"},
+    // All letters of Zoë: 14, a karmic debt, straight to 5; Œuvré 21 -> 3.
+    {"np(9)", "18"}, {"np(13)", "9"}, {"np(18)", "14", kRouge}, {"np(19)", "21"}, {"np(20)", "5"}, {"np(23)", "3"},
+    // 6 + 3, 26, 8 + 9 = 17, 35, 1 + 4 + 2 + 1 = 8, 5 + 3.
+    {"np(24)", "9"}, {"np(25)", "26/8"}, {"np(29)", "17/8"}, {"np(32)", "35/8"}, {"np(33)", "8"}, {"np(35)", "8"},
+};
+
+TEST(Caractere, LettresNonPliees) { verifier(etiquettes(U"Zoë", U"Œuvré", 31, 12, 1999), kZoe); }
+
+// Every karmic debt turns its sum or stage red; the whole-name column never turns red, even
+// on a chain that passes through a debt.
+TEST(Caractere, DettesKarmiquesEnRouge) {
+  // Mary: M4 a1 r9 y7, vowels 8, consonants 13, all 21. Yi: Y7 i9, vowels 16.
+  verifier(etiquettes(U"Mary", U"Yi", 12, 7, 1975),
+           std::initializer_list<Attendu>{{"np(7)", "16", kRouge}, {"np(8)", "13", kRouge}, {"np(11)", "7"},
+                                          {"np(18)", "21"}, {"np(19)", "16", kRouge}, {"np(21)", "7"},
+                                          {"np(26)", "24/6"}});
+  // Sri: S1 r9 i9, all 19, which goes straight to 1; 2 + 1 + 1 + 9 = 13 in the whole-name
+  // column stays in the normal colour.
+  verifier(etiquettes(U"Mary", U"Sri", 12, 7, 1975),
+           std::initializer_list<Attendu>{{"np(19)", "19", kRouge}, {"np(21)", "1"}, {"np(23)", "1"},
+                                          {"np(33)", "13/4"}, {"np(34)", "4"}});
+}
+
 TEST(Caractere, Decomposition) {
   // A surname without a vowel: n(7) = n(11) = n(15) = 0, so np(28) and np(30) stay as they were.
   // The consonants still add up: M4 R9 = 13 -> 4 and B2 R9 T2 = 13 -> 4 give 8.
