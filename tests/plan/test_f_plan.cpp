@@ -171,6 +171,22 @@ TEST_F(FenetrePlan, MoinsSArreteALAnneeDeNaissanceEtRecalcule) {
   EXPECT_EQ(l("l_lpas", 1)->text(), "B=2");
 }
 
+TEST_F(FenetrePlan, MoinsNeBougePasUnCycleQuiCommenceAvantLaNaissance) {
+  // Born 5/5/2022, today 1/3/2024: personal year 5+5+2024 = 2034 -> 9, so the cycle starts
+  // in 2016, before the birth year: "-" keeps the headers, "+" still moves them.
+  boxes_.texte = {U"Anne", U"Durand", U"5", U"5", U"2022"};
+  fenetre_.calcul();
+  ASSERT_EQ(an(1), "2016");
+  cliquer("Command1");
+  EXPECT_EQ(an(1), "2016");
+  EXPECT_EQ(an(9), "2024");
+  // 2022, the birth year, in column 7: the passage walk begins on A.
+  EXPECT_EQ(l("l_lpas", 7)->text(), "A=1");
+  cliquer("Command2");
+  EXPECT_EQ(an(1), "2017");
+  EXPECT_EQ(l("l_lpas", 6)->text(), "A=1");
+}
+
 TEST_F(FenetrePlan, PlusSArreteALaDerniereAnneeSur16Bits) {
   fenetre_.calcul();
   cliquer("Command2");

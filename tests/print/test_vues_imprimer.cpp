@@ -16,6 +16,7 @@
 #include "ui/person_boxes.h"
 #include "ui/printing.h"
 #include "ui/recording_messages.h"
+#include "ui/twips.h"
 #include "views/annee/f_annee.h"
 #include "views/caractere/f_caractere.h"
 #include "views/plan/f_plan.h"
@@ -254,6 +255,27 @@ TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButton
       EXPECT_FALSE(b->isHidden());
     }
   }
+}
+
+TEST_F(VuesImprimees, ThePlanPrintsAndKeepsTheBirthdayShiftOfAnAutumnBirth) {
+  // Born in November: the birthday rows stand 1 cm (567 twips) right of their column.
+  calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
+  auto* plan = ajouter(new plan::FPlan(personne, boxes));
+  plan->calcul();
+  QLabel* age = ui::label(plan, "l_age", 1);
+  QLabel* au = ui::label(plan, "l_au", 1);
+  ASSERT_EQ(age->x(), ui::px(2280 + 567));
+  ASSERT_EQ(au->x(), ui::px(2280));
+  const auto avant = relever(*plan);
+  imprimer_seule(*plan);
+  const PagePeinte page(fichier, *plan);
+  ASSERT_TRUE(page.lue());
+  const QColor blanc(255, 255, 255), pale(255, 255, 192);
+  EXPECT_EQ(page.couleur(age, {2, 2}), pale);
+  // Where the column starts, 20 pixels left of the shifted cell, the paper is blank.
+  EXPECT_EQ(page.couleur(age, {-20, 2}), blanc);
+  EXPECT_EQ(page.couleur(au, {2, 2}), pale);
+  EXPECT_EQ(relever(*plan), avant);
 }
 
 TEST_F(VuesImprimees, TheYearViewPrintsTheYearItShows) {
