@@ -189,6 +189,79 @@ TEST(AnneeVue, AnneeAfficheeAutreQueLAnneeDeLHorloge) {
     EXPECT_EQ(mois(c2011, nom), mois(c2010, nom)) << nom;
 }
 
+TEST(AnneeVue, AnneeUniverselleMaitreGardeeAnneePersonnelleReduite) {
+  // 2009 -> 11 kept: November 11 + 11 = 22. D + M + Y = 11 + 7 + 2009 = 2027 -> 11, reduced
+  // to PY = 2 first: September 2 + 9 = 11, November 2 + 11 = 13 -> 4 (not 22/4).
+  const zelto::Captions c = captions(compute(naissance(11, 7, 1980), 2009, 2009));
+  EXPECT_EQ(ligne(c, "l_au", 0, 1), (Ligne{"11/2", "3"}));
+  EXPECT_EQ(ligne(c, "l_ap", 0, 1), (Ligne{"11/2", "3"}));
+  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "22/4", "5", "4", "5", "6"}));
+  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "4", "5", "6"}));
+}
+
+TEST(AnneeVue, NeLe1erDecembreAnneeAfficheeAvantLHorloge) {
+  // 1/12/1990, S = 2003 -> 5, Y = 2015, C = 2024 (a leap year).
+  const zelto::Captions c = captions(compute(naissance(1, 12, 1990), 2015, 2024));
+  // 2015 -> 8, 2016 -> 9; 2028 -> 12 -> 3, 2029 -> 13/4. PYp = 2, PY = 3, PY1 = 4.
+  EXPECT_EQ(ligne(c, "l_au", 0, 1), (Ligne{"8", "9"}));
+  EXPECT_EQ(ligne(c, "l_ap", 0, 1), (Ligne{"3", "13/4"}));
+  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"9", "1", "11/2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "1", "11/2", "3"}));
+  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "5", "6", "7"}));
+  // dm = 4; 2015: xr = 8, s = 3: A = 3, 7, 1, 11; d1 = 4, d2 = 1, d3 = 3.
+  // 2016: xr = 9, s = 4: A1 = 13 -> 4, d1 = 5, d2 = 0, d3 = 5.
+  EXPECT_EQ(ligne(c, "l_apog", 1, 5), (Ligne{"3", "7", "1", "11/2", "4"}));
+  EXPECT_EQ(ligne(c, "l_diff", 1, 5), (Ligne{"4", "1", "5", "3", "5"}));
+  // PY = 3: 2 + 3 = 5 until July (3 + 7 = 10); PY1 = 4: 3 + 4 = 7 until June, cut at column 15.
+  EXPECT_EQ(c.at("residuan"), (zelto::Cell{.text = "5", .width_twips = 855 + 960 * 6}));
+  EXPECT_EQ(c.at("residuan2"), (zelto::Cell{.text = "7", .width_twips = 2775}));
+  // PM(0) = 14 -> 5, PM = 4 5 6 7 8 9 1 11 3 4 5 6 | 5 6 7. January: 5 + 4 = 9, 4 + 3 + d
+  // reduces to 1 on the 3rd, 12th, 21st.
+  EXPECT_EQ(mois(c, "l_resm"), (Ligne{"9 (21)", "9 (20)", "11/2 (19)", "4 (18)", "6 (17)", "8 (16)", "9 (24)",
+                                      "3 (23)", "5 (22)", "7 (21)", "9 (20)", "11/2 (19)", "11/2 (19)", "11/2 (18)",
+                                      "4 (17)"}));
+  // C1 = 1990 -> 19 -> 1. Cycle 2014: C2 = 2009 -> 11, C3 = 2 + 1 = 3; cycle 2015: C2 = 3, C3 = 4.
+  // The cycle of 2014 starts in December 2014: its fifth month is April, its ninth August.
+  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"1", "1", "1", "1 (1) 11/2", "11/2", "11/2", "11/2", "11/2 (1) 3", "3", "3", "3",
+                                    "3 (1) 1", "1", "1", "1"}));
+  // April: reduire(3 + 4) + 3 + 1 = 11 -> 2, + 11 instead = 21 -> 3.
+  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"8", "9", "1", "2 (1) 3", "4", "5", "6", "7 (1) 8", "9", "1", "2", "3 (1) 1",
+                                     "1", "2", "3"}));
+  // In 2024 from 1 December: 1/12, then 23/1 -> 22/1, 16/3 -> 15/3, 7/5 -> 6/5, 28/6 -> 27/6,
+  // 19/8 -> 18/8, 10/10 -> 9/10 (2025 each time, one more day back at every step).
+  EXPECT_EQ(mois(c, "l_per"), (Ligne{"1 (22) 2", "2", "2 (15) 3", "3", "3 (6) 4", "4 (27) 5", "5", "5 (18) 6", "6",
+                                     "6 (9) 7", "7", "1", "1 (22) 2", "2", "2 (15) 3"}));
+}
+
+TEST(AnneeVue, PeriodiciteFinsDeMoisEtAnneeSuivante) {
+  struct Cas {
+    int jour, mois, horloge;
+    Ligne periodicite;  // columns 1 to 12; 13 to 15 repeat 1 to 3
+  };
+  const Cas cas[] = {
+      // 31 January 2024 is the month's last day: January keeps 7. Then 24/3, 16/5, 8/7, 30/8
+      // (not August's last day), 22/10, 14/12; January stays 7 as December's fill finds it written.
+      {31, 1, 2024, {"7", "1", "1 (24) 2", "2", "2 (16) 3", "3", "3 (8) 4", "4 (30) 5", "5", "5 (22) 6", "6",
+                     "6 (14) 7"}},
+      // 31 April becomes 30 April, the last day. Then 22/6, 14/8, 6/10, 28/11, 20/1/2024 -> 19/1,
+      // 12/3/2024 -> 11/3 (two days back in all; 2024 is a leap year).
+      {31, 4, 2023, {"5 (19) 6", "6", "6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5",
+                     "5"}},
+      // 31 February becomes 29 February in a leap clock year, the last day: February keeps 7.
+      {31, 2, 2024, {"6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5", "5", "5 (20) 6",
+                     "6"}},
+      // From 15 November 2010: 7/1/2011 -> 6/1, 28/2 -> 27/2 (no longer February's last day),
+      // 21/4 -> 20/4, 12/6 -> 11/6, 3/8 -> 2/8, 24/9 -> 23/9.
+      {15, 11, 2010, {"1 (6) 2", "2 (27) 3", "3", "3 (20) 4", "4", "4 (11) 5", "5", "5 (2) 6", "6 (23) 7", "7",
+                      "7 (15) 1", "1"}},
+  };
+  for (const Cas& k : cas) {
+    Ligne attendue = k.periodicite;
+    attendue.insert(attendue.end(), k.periodicite.begin(), k.periodicite.begin() + 3);
+    EXPECT_EQ(mois(captions(compute(naissance(k.jour, k.mois, 1990), 2010, k.horloge)), "l_per"), attendue)
+        << k.jour << "/" << k.mois << " en " << k.horloge;
+  }
+}
+
 TEST(AnneeVue, DernierJour) {
   struct Cas {
     int mois, annee, jours;

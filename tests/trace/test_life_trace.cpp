@@ -169,6 +169,42 @@ TEST(TraceDeVie, NomSansLettreLaisseSesColonnesVides) {
   EXPECT_EQ(sans_nom.lignes[1].actif, "N=5");
 }
 
+TEST(TraceDeVie, NomsComposesAccentuesEtMaitresNombres) {
+  // Élodie-Anne keeps L O D I E A N N E, Le Fèvre keeps L E F V R E. Born 29/2/1980:
+  // d + m + y = 2011 -> 4, so T1 = 32, T2 = 41, T3 = 50.
+  const LifeTrace t = compute(personne(U"Élodie-Anne", U"Le Fèvre", 29, 2, 1980), {2024, 2, 28});
+  // Actif: L x3, O x6, D x4, I x9, E x5, A x1, N x5, N x5, E x5 = 43 letters, then again.
+  EXPECT_EQ(colonne(t, &LigneRapport::actif),
+            (std::map<int, std::string>{{0, "L=3"}, {3, "O=6"}, {9, "D=4"}, {13, "I=9"}, {22, "E=5"},
+                                        {27, "A=1"}, {28, "N=5"}, {38, "E=5"}, {43, "L=3"}, {46, "O=6"},
+                                        {52, "D=4"}, {56, "I=9"}, {65, "E=5"}, {70, "A=1"}, {71, "N=5"}}));
+  // Passif: L x3, E x5, F x6, V x4, R x9, E x5 = 32 letters, then again.
+  EXPECT_EQ(colonne(t, &LigneRapport::passif),
+            (std::map<int, std::string>{{0, "L=3"}, {3, "E=5"}, {8, "F=6"}, {14, "V=4"}, {18, "R=9"},
+                                        {27, "E=5"}, {32, "L=3"}, {35, "E=5"}, {40, "F=6"}, {46, "V=4"},
+                                        {50, "R=9"}, {59, "E=5"}, {64, "L=3"}, {67, "E=5"}, {72, "F=6"},
+                                        {78, "V=4"}}));
+  // Essen: 3+3 = 6, 6+5 = 11, 6+6 = 12 -> 3, 4+6 = 10 -> 1, 9+6 = 15 -> 6, 9+4 = 13 -> 4, 9+9 = 18
+  // -> 9, 5+9 = 14 -> 5, 1+5 = 6, 5+5 = 10 -> 1, 5+3 = 8, 5+5 -> 1 (38: 5+5 again, nothing),
+  // 5+6 = 11, 3+6 = 9, 6+4 = 10 -> 1, 6+9 = 15 -> 6, 4+9 = 13 -> 4, 9+9 -> 9, 9+5 -> 5, 9+3 = 12 -> 3,
+  // 5+3 = 8, 5+5 -> 1, 1+5 = 6, 5+5 -> 1, 5+6 = 11 (76: 5+6 again, nothing), 5+4 = 9.
+  EXPECT_EQ(colonne(t, &LigneRapport::essence),
+            (std::map<int, std::string>{{0, "6"},  {3, "11/2"}, {8, "3"},  {9, "1"},     {13, "6"}, {14, "4"},
+                                        {18, "9"}, {22, "5"},   {27, "6"}, {28, "1"},    {32, "8"}, {35, "1"},
+                                        {40, "11/2"}, {43, "9"}, {46, "1"}, {50, "6"},   {52, "4"}, {56, "9"},
+                                        {59, "5"}, {64, "3"},   {65, "8"}, {67, "1"},    {70, "6"}, {71, "1"},
+                                        {72, "11/2"}, {78, "9"}}));
+  // A0 = 2, A1 = 29 -> 11, A2 = 1980 -> 18 -> 9; AP1 = 2 + 2 = 4, AP2 = 9 + 2 = 11,
+  // AP3 = 2 + 4 = 6, AP4 = 9 + 2 = 11. R = reduire(2011 + 28) = 5: the day from 24.
+  EXPECT_EQ(colonne(t, &LigneRapport::apogee),
+            (std::map<int, std::string>{{0, "4"}, {32, "11/2"}, {41, "6"}, {50, "11/2"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::sous_cycle),
+            (std::map<int, std::string>{{0, "2"}, {24, "11/2"}, {52, "9"}}));
+  // On 28 February 2024 the 29 February birthday of that leap year is still to come: 43.
+  EXPECT_EQ(t.age, 43);
+  EXPECT_EQ(t.periode, 2);
+}
+
 TEST(TraceDeVie, PeriodeCouranteAutourDesAnniversaires) {
   // Born 15/7/1975: the periods change at 28, 37 and 46 (completed years).
   struct Cas {
