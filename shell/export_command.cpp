@@ -1,11 +1,13 @@
 #include "shell/export_command.h"
 
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <ostream>
 
 #include "core/letters.h"
 #include "ui/clock.h"
+#include "ui/person_boxes.h"
 #include "views/caractere/caractere_export.h"
 #include "views/plan/plan_export.h"
 #include "views/trace/trace_export.h"
@@ -55,7 +57,7 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
       return r;
     }
     const std::string& val = args[++i];
-    const zelto::Texte texte = zelto::depuis_utf8(val);
+    const zelto::Texte texte = ui::texte_saisi(QString::fromStdString(val));
     if (opt == "--first-name") {
       o.saisie.prenom = texte;
     } else if (opt == "--surname") {

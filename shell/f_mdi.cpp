@@ -62,7 +62,7 @@ constexpr const char* kOrdreTab[] = {"Command1", "Command4", "Text1",    "Text2"
 
 constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 
-zelto::Texte texte(const QString& s) { return s.toStdU32String(); }
+zelto::Texte texte(const QString& s) { return ui::texte_saisi(s); }
 
 // The main window as printing sees it: the dialog computes and shows a window the way the
 // toggles do, but a window shown only for printing is hidden again without its tick.

@@ -4,6 +4,7 @@
 
 #include "core/person.h"
 
+class QString;
 class QWidget;
 
 namespace ui {
@@ -14,6 +15,10 @@ class PersonBoxes {
   virtual zelto::PersonInput saisie() const = 0;
   virtual void donner_focus(zelto::Champ champ) = 0;
 };
+
+// A typed text as the core reads it: accents composed with their letter (NFC), since text
+// pasted from some systems writes é as e followed by a combining accent.
+zelto::Texte texte_saisi(const QString& s);
 
 // The message of a failed field check, then the keyboard focus into the faulty box.
 void signaler_echec(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes);

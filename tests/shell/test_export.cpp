@@ -40,6 +40,20 @@ TEST(Export, PersonneApresLesControles) {
   EXPECT_EQ(lancer(args).out, r.out);  // same arguments, same bytes
 }
 
+TEST(Export, AccentsDecomposesLusCommeComposes) {
+  // "Hélène" pasted as e + combining acute, e + combining grave: the same person, the
+  // same numbers as when typed.
+  const auto avec = [](const char* prenom) {
+    return lancer({"--first-name", prenom, "--surname", "Durand", "--day", "1", "--month", "2", "--year", "1990",
+                   "--today", "2010-06-01"});
+  };
+  const Resultat compose = avec("H\xC3\xA9l\xC3\xA8ne");
+  const Resultat decompose = avec("He\xCC\x81le\xCC\x80ne");
+  ASSERT_EQ(decompose.statut, kSortieOk) << decompose.err;
+  EXPECT_EQ(decompose.out, compose.out);
+  EXPECT_EQ(nlohmann::ordered_json::parse(decompose.out)["person"]["first_name"], "Hélène");
+}
+
 TEST(Export, ControleEchoueSurStderrStatut2) {
   const Resultat r = lancer(personne("32"));
   EXPECT_EQ(r.statut, kSortieControle);

@@ -1,0 +1,9 @@
+#include "ui/person_boxes.h"
+
+#include <QString>
+
+namespace ui {
+
+zelto::Texte texte_saisi(const QString& s) { return s.normalized(QString::NormalizationForm_C).toStdU32String(); }
+
+}  // namespace ui
