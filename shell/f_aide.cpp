@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/captions.h"
 #include "ui/controls.h"
@@ -242,6 +243,14 @@ FAide::FAide(Vue vue, QWidget* parent)
 
   if (vue == Vue::Caractere) {
     ui::construire(this, kLegende);
+    // The substituted font runs a little wider than the design's: a caption that would be
+    // cut at its designed width reaches further right, up to the window's edge.
+    for (const ControlSpec& c : kLegende) {
+      if (c.sorte != Sorte::Label) continue;
+      QLabel* l = ui::label(this, c.nom);
+      const int besoin = l->fontMetrics().horizontalAdvance(l->text()) + l->width() - l->contentsRect().width();
+      if (besoin > l->width()) l->resize(std::min(besoin, width() - l->x()), l->height());
+    }
     auto* image = new QLabel(this);
     image->setObjectName("Image1");
     image->setGeometry(ui::px_rect(120, 3000, 900, 1200));

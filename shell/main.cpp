@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zelto");
-  QApplication::setApplicationDisplayName("Zelto Version Pro");
+  // No display name: Qt would append it to every window title, and the titles are the
+  // program's own ("Erreur", "Attention", "Définitions", "Imprimer").
   QApplication::setDesktopFileName("zelto");
   QApplication::setWindowIcon(shell::icone_programme());
   ui::installer_polices();

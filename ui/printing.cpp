@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/messages.h"
+
 namespace ui {
 
 namespace {
@@ -69,8 +71,7 @@ class ChoixParDialogue final : public ChoixFichierPdf {
     QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"), propose,
                                                   QStringLiteral("Documents PDF (*.pdf)"));
     if (chemin.isEmpty()) return std::nullopt;
-    if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
-    return chemin;
+    return completer_fichier_pdf(parent, chemin);
   }
 };
 
@@ -141,6 +142,17 @@ QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
   QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dossier.isEmpty()) dossier = QDir::homePath();
   return QDir(dossier).filePath(base + QStringLiteral(".pdf"));
+}
+
+std::optional<QString> completer_fichier_pdf(QWidget* parent, QString chemin) {
+  if (!QFileInfo(chemin).suffix().isEmpty()) return chemin;
+  chemin += QStringLiteral(".pdf");
+  if (QFileInfo::exists(chemin) &&
+      !messages().demander_oui_non(parent, QStringLiteral("Attention"),
+                                   QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
+                                       .arg(QDir::toNativeSeparators(chemin))))
+    return std::nullopt;
+  return chemin;
 }
 
 ChoixFichierPdf& choix_fichier_pdf() {

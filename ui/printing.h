@@ -82,6 +82,12 @@ class ChoixFichierPdf {
 ChoixFichierPdf& choix_fichier_pdf();
 void remplacer_choix_fichier_pdf(ChoixFichierPdf* c);
 
+// The name the user chose in the file dialog, with ".pdf" added when it has no extension.
+// The file dialog asked before replacing the name as typed, not the completed one: when a
+// file of the completed name exists, the user is asked here (Yes/No, through messages());
+// nothing on No.
+std::optional<QString> completer_fichier_pdf(QWidget* parent, QString chemin);
+
 // The pages of one print job, on one printer or into one PDF file. Nothing is opened before
 // the first page; the document goes to its printer (or its file is written) only at
 // `terminer`. Once a step has failed, every further step reports that failure.

@@ -8,11 +8,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "ui/fonts.h"
 #include "ui/printing.h"
+#include "ui/recording_messages.h"
 
 namespace {
 
@@ -143,6 +145,44 @@ TEST(NomDuFichierPdf, IsTheNamesInTheDocumentsFolder) {
     const QString propose = ui::fichier_pdf_propose(QString::fromUtf8(c.prenom), QString::fromUtf8(c.nom));
     EXPECT_EQ(QFileInfo(propose).fileName(), QString::fromUtf8(c.fichier)) << c.prenom;
     EXPECT_EQ(QFileInfo(propose).absolutePath(), QDir(documents).absolutePath()) << c.prenom;
+  }
+}
+
+// The file dialog asks before replacing the name as typed; ".pdf" is added afterwards, so a
+// file of the completed name is asked about here and never replaced silently.
+TEST(NomDuFichierPdf, CompletedNameOfAnExistingFileIsAskedAbout) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  QFile existant(dossier.filePath("rapport.pdf"));
+  ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+  existant.close();
+  const struct {
+    const char* tape;
+    std::optional<bool> reponse;  // the answer to the question; none: no question asked
+    const char* resultat;         // nullptr: nothing chosen
+  } cas[] = {
+      {"nouveau", std::nullopt, "nouveau.pdf"},
+      {"rapport", false, nullptr},
+      {"rapport", true, "rapport.pdf"},
+      {"rapport.pdf", std::nullopt, "rapport.pdf"},  // the dialog itself asked about this one
+      {"notes.v2", std::nullopt, "notes.v2"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.tape);
+    ui::RecordingMessages messages;
+    if (c.reponse) messages.reponses.push_back(*c.reponse);
+    const std::optional<QString> choisi = ui::completer_fichier_pdf(nullptr, dossier.filePath(c.tape));
+    if (c.resultat) {
+      ASSERT_TRUE(choisi.has_value());
+      EXPECT_EQ(*choisi, dossier.filePath(c.resultat));
+    } else {
+      EXPECT_FALSE(choisi.has_value());
+    }
+    ASSERT_EQ(messages.vus.size(), c.reponse ? 1u : 0u);
+    if (c.reponse) {
+      EXPECT_EQ(messages.vus[0].titre, "Attention");
+      EXPECT_TRUE(messages.vus[0].texte.contains("rapport.pdf"));
+    }
   }
 }
 

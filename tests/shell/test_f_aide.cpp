@@ -120,7 +120,13 @@ TEST(Definitions, LegendeDuCaractere) {
     QLabel* label = ui::label(&aide, l.nom);
     ASSERT_NE(label, nullptr) << l.nom;
     EXPECT_EQ(label->text(), QString::fromUtf8(l.texte));
-    EXPECT_EQ(label->geometry(), ui::px_rect(1200, l.top, 10695, 375));
+    // The designed width, or up to the window's edge when the caption needs more: the
+    // substituted font runs wider than the design's, and a caption is never cut.
+    EXPECT_EQ(label->pos(), ui::px_point(1200, l.top));
+    EXPECT_EQ(label->height(), ui::px(375));
+    EXPECT_GE(label->width(), ui::px(10695));
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << l.nom;
+    EXPECT_LE(label->geometry().right(), aide.width() - 1) << l.nom;
     EXPECT_EQ(ui::fond(label), Qt::white);
     EXPECT_EQ(label->font().pointSizeF(), 12);
   }

@@ -176,6 +176,10 @@ TEST_F(ProgrammeSurXvfb, SaisirOuvrirDeuxFenetresPuisFermer) {
   QStringList refus;
   ASSERT_TRUE(attendre([&] { return !(refus = fenetres("^Attention$")).isEmpty(); }, 5s))
       << "Caractère ran with empty boxes";
+  // The title the window manager shows is the message's own, with nothing appended.
+  EXPECT_EQ(outil("xdotool", {"getwindowname", refus.first()}).trimmed().toStdString(), "Attention");
+  EXPECT_EQ(outil("xdotool", {"getwindowname", fenetres("^Zelto Version Pro").value(0)}).trimmed().toStdString(),
+            "Zelto Version Pro");
   outil("xdotool", {"key", "--window", refus.first(), "Return"});
   EXPECT_TRUE(attendre([&] { return fenetres("^Attention$").isEmpty(); }, 5s));
   EXPECT_GT(part_espace_libre(), 0.99);
