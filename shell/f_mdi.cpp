@@ -365,11 +365,6 @@ void FMdi::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void FMdi::pas_encore_disponible(const QString& quoi) {
-  ui::messages().afficher(this, "Attention", quoi + " n'est pas encore disponible dans cette version.",
-                          ui::Icone::Information);
-}
-
 void FMdi::ouvrir() { Ouvrir::montrer(*espace_, *this, chemin_donnees()); }
 
 void FMdi::enregistrer() { enregistrer_personne(*this, chemin_donnees(), this); }

@@ -112,7 +112,6 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   // take it away again.
   void debut_commande();
   void fin_commande();
-  void pas_encore_disponible(const QString& quoi);
   std::filesystem::path chemin_donnees() const;
 
   FabriqueVues fabrique_;
