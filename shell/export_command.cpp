@@ -75,9 +75,11 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
         return r;
       }
     } else if (opt == "--shown-year" || opt == "--first-year") {
+      // The life plan's nine columns all stay within a 16-bit year.
+      const int max = opt == "--first-year" ? 32767 - 8 : 32767;
       const auto n = lire_entier(val);
-      if (!n || *n < 1 || *n > 32767) {
-        r.erreur = opt + " attend une année de 1 à 32767 : " + val;
+      if (!n || *n < 1 || *n > max) {
+        r.erreur = opt + " attend une année de 1 à " + std::to_string(max) + " : " + val;
         return r;
       }
       (opt == "--shown-year" ? o.shown_year : o.first_year) = n;

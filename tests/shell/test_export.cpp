@@ -68,7 +68,8 @@ TEST(Export, ControleEchoueSurStderrStatut2) {
 TEST(Export, LigneDeCommandeFausseStatut64) {
   for (const auto& args : {std::vector<std::string>{"--inconnue", "x"}, std::vector<std::string>{"--today", "hier"},
                            std::vector<std::string>{"--today", "2010-13-01"}, std::vector<std::string>{"--day"},
-                           std::vector<std::string>{"--view", "nulle"}}) {
+                           std::vector<std::string>{"--view", "nulle"}, std::vector<std::string>{"--shown-year", "0"},
+                           std::vector<std::string>{"--first-year", "32760"}}) {
     const Resultat r = lancer(args);
     EXPECT_EQ(r.statut, kSortieUsage) << args[0];
     EXPECT_TRUE(r.out.empty());
