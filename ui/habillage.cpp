@@ -134,6 +134,11 @@ Habillage::~Habillage() {
   if (e.cadre != e.fenetre && e.fenetre->size() != e.taille_fenetre) e.fenetre->resize(e.taille_fenetre);
 }
 
+QString titre_papier(const QString& fenetre, const zelto::PersonRecord& personne) {
+  return QStringLiteral("Zelto Pro - %1 - %2 %3")
+      .arg(fenetre, QString::fromStdU32String(personne.prenom), QString::fromStdU32String(personne.nom));
+}
+
 void ajouter_controles(std::vector<QWidget*>& liste, const QWidget* racine, const char* nom, int premier,
                        int dernier) {
   if (premier < 0) dernier = premier;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/captions.h"
+#include "core/person.h"
 #include "ui/printing.h"
 
 class QLabel;
@@ -50,6 +51,10 @@ class Habillage {
 
 // Appends the controls `nom`(premier) to `nom`(dernier) below `racine`, or the single
 // control `nom` when `premier` is -1. An element the window does not have is passed over.
+// The title line on paper: "Zelto Pro - <window> - " then the stored first name and surname
+// as typed.
+QString titre_papier(const QString& fenetre, const zelto::PersonRecord& personne);
+
 void ajouter_controles(std::vector<QWidget*>& liste, const QWidget* racine, const char* nom, int premier = -1,
                        int dernier = -1);
 

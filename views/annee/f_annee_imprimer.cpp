@@ -10,9 +10,7 @@ namespace annee {
 ui::Echec FAnnee::imprimer() {
   ui::TenuePapier tenue;
   tenue.titre = ui::label(this, "ltitre");
-  tenue.texte_titre = QStringLiteral("Zelto Pro - Année - %1 %2")
-                          .arg(QString::fromStdU32String(personne_.record.prenom),
-                               QString::fromStdU32String(personne_.record.nom));
+  tenue.texte_titre = ui::titre_papier(QStringLiteral("Année"), personne_.record);
   tenue.en_blanc.push_back(this);
   tenue.fond_pale = 0xFFFFC0;
   for (const char* ligne : {"l_au", "l_ap"}) ui::ajouter_controles(tenue.en_pale, this, ligne, 0, 1);

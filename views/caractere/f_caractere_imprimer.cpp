@@ -28,9 +28,7 @@ constexpr Plage kEnBlanc[] = {
 ui::Echec FCaractere::imprimer() {
   ui::TenuePapier tenue;
   tenue.titre = ui::label(this, "ltitre");
-  tenue.texte_titre = QStringLiteral("Zelto Pro - Caractère - %1 %2")
-                          .arg(QString::fromStdU32String(personne_.record.prenom),
-                               QString::fromStdU32String(personne_.record.nom));
+  tenue.texte_titre = ui::titre_papier(QStringLiteral("Caractère"), personne_.record);
   tenue.en_blanc.push_back(this);
   for (const Plage& p : kEnBlanc) ui::ajouter_controles(tenue.en_blanc, this, p.nom, p.premier, p.dernier);
   return ui::imprimer_habillee(*this, tenue);

@@ -10,9 +10,7 @@ namespace plan {
 ui::Echec FPlan::imprimer() {
   ui::TenuePapier tenue;
   tenue.titre = ui::label(this, "ltitre");
-  tenue.texte_titre = QStringLiteral("Zelto Pro - Plan de vie - %1 %2")
-                          .arg(QString::fromStdU32String(personne_.record.prenom),
-                               QString::fromStdU32String(personne_.record.nom));
+  tenue.texte_titre = ui::titre_papier(QStringLiteral("Plan de vie"), personne_.record);
   tenue.en_blanc.push_back(this);
   // The value labels of the 23 rows, the year headers first, pale yellow on paper.
   tenue.fond_pale = 0xFFFFC0;
