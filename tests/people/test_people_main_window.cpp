@@ -14,6 +14,7 @@
 
 #include "dossier_temporaire.h"
 #include "shell/f_mdi.h"
+#include "tests/support/saisie_fmdi.h"
 #include "shell/ouvrir.h"
 #include "tests/shell/fake_view.h"
 #include "ui/controls.h"
@@ -42,8 +43,7 @@ class FenetreEtPersonnes : public ::testing::Test {
   }
 
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
-    const char* textes[] = {prenom, nom, jour, mois, annee};
-    for (int i = 0; i < 5; ++i) f->boite(static_cast<Champ>(i))->setText(QString::fromUtf8(textes[i]));
+    test_support::saisir(*f, prenom, nom, jour, mois, annee);
   }
   QStringList boites() const {
     QStringList l;

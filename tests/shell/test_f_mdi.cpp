@@ -17,6 +17,7 @@
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
 #include "shell/f_mdi.h"
+#include "tests/support/saisie_fmdi.h"
 #include "tests/shell/fake_view.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
@@ -73,8 +74,7 @@ class FenetrePrincipale : public ::testing::Test {
   }
 
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
-    const char* textes[] = {prenom, nom, jour, mois, annee};
-    for (int i = 0; i < 5; ++i) f->boite(static_cast<Champ>(i))->setText(QString::fromUtf8(textes[i]));
+    test_support::saisir(*f, prenom, nom, jour, mois, annee);
   }
   void marie() { saisir("Marie", "Dupont", "12", "7", "1975"); }
 

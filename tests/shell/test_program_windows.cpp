@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "shell/f_mdi.h"
+#include "tests/support/saisie_fmdi.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
@@ -39,8 +40,7 @@ class AvecLesVraiesFenetres : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
-    const char* textes[] = {prenom, nom, jour, mois, annee};
-    for (int i = 0; i < 5; ++i) f->boite(static_cast<Champ>(i))->setText(QString::fromUtf8(textes[i]));
+    test_support::saisir(*f, prenom, nom, jour, mois, annee);
   }
   void cliquer(const char* bouton) { ui::controle<QPushButton>(f.get(), bouton)->click(); }
   QLabel* label(Vue v, const char* nom, int index) {
