@@ -1,5 +1,6 @@
-// What an analysis window shows, as plain data: one cell per named value label. The same
-// list feeds the window (which only applies it) and the JSON export (which only prints it).
+// What an analysis window shows, as plain data: one cell per value label of the window's
+// LabelList, in its order. The same list feeds the window (which only applies it) and the
+// JSON export (which only prints it).
 #pragma once
 
 #include <cstdint>
@@ -8,17 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/colors.h"
+#include "core/labels.h"
+
 namespace zelto {
-
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-inline constexpr Rgb kJaunePale = 0xFFFF80;    // the windows' background
-inline constexpr Rgb kJauneTresPale = 0xFFFFC0;
-inline constexpr Rgb kBlanc = 0xFFFFFF;
-inline constexpr Rgb kRougeKarma = 0xC00000;   // a value that reduces to a karma
-inline constexpr Rgb kVertChemin = 0x008000;   // the life path when it is not a karma
-inline constexpr Rgb kGrisChiffres = 0xE0E0E0; // digit rows
-inline constexpr Rgb kGrisNoms = 0xC0C0C0;     // name rows
 
 struct Cell {
   std::string text;                  // UTF-8 caption, blanks included
@@ -30,28 +24,51 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-// Label name as the window names it: "np(12)", "l_prenom".
-std::string nom_label(const std::string& nom, int index);
-
 class Captions {
  public:
-  using Entry = std::pair<std::string, Cell>;
+  // Every label unwritten until the mapping sets it.
+  explicit Captions(const LabelList& labels);
 
-  void set(std::string nom, Cell cell);
-  void set(const std::string& nom, int index, Cell cell) { set(nom_label(nom, index), std::move(cell)); }
-  // Adds an unwritten cell (shown "" in the export, left as it was in the window).
-  void unwritten(std::string nom);
-  void unwritten(const std::string& nom, int index) { unwritten(nom_label(nom, index)); }
+  void set(Label l, Cell cell) { cells_.at(static_cast<std::size_t>(l.slot)) = std::move(cell); }
+  // Unwritten: shown "" in the export, left as it was in the window.
+  void unwritten(Label l) { cells_.at(static_cast<std::size_t>(l.slot)) = Cell{.written = false}; }
 
-  const Cell* find(const std::string& nom) const;
-  const Cell& at(const std::string& nom) const;  // throws std::out_of_range
-  const std::vector<Entry>& entries() const { return entries_; }
+  const LabelList& labels() const { return *labels_; }
+  int size() const { return static_cast<int>(cells_.size()); }
+  const Cell& operator[](Label l) const { return cells_.at(static_cast<std::size_t>(l.slot)); }
+  // By name, "np(12)": nullptr, or std::out_of_range from `at`, when the window has no such label.
+  const Cell* find(const std::string& name) const;
+  const Cell& at(const std::string& name) const;
+
+  // (name, cell) pairs in the order of the list.
+  class Entries {
+   public:
+    struct iterator {
+      const Captions* c;
+      int slot;
+      std::pair<const std::string&, const Cell&> operator*() const {
+        return {c->labels_->name({slot}), c->cells_[static_cast<std::size_t>(slot)]};
+      }
+      iterator& operator++() {
+        ++slot;
+        return *this;
+      }
+      bool operator==(const iterator&) const = default;
+    };
+    iterator begin() const { return {c_, 0}; }
+    iterator end() const { return {c_, c_->size()}; }
+    std::size_t size() const { return static_cast<std::size_t>(c_->size()); }
+
+   private:
+    friend class Captions;
+    explicit Entries(const Captions* c) : c_(c) {}
+    const Captions* c_;
+  };
+  Entries entries() const { return Entries(this); }
 
  private:
-  std::vector<Entry> entries_;
+  const LabelList* labels_;
+  std::vector<Cell> cells_;
 };
-
-// "#C00000"
-std::string texte_couleur(Rgb couleur);
 
 }  // namespace zelto

@@ -6,12 +6,9 @@
 #include <ostream>
 
 #include "core/letters.h"
+#include "shell/view_table.h"
 #include "ui/clock.h"
 #include "ui/person_boxes.h"
-#include "views/caractere/caractere_export.h"
-#include "views/plan/plan_export.h"
-#include "views/trace/trace_export.h"
-#include "views/annee/annee_export.h"
 
 namespace shell {
 
@@ -30,48 +27,41 @@ std::optional<int> lire_entier(const std::string& t) {
 }
 
 bool vue_connue(const std::string& nom) {
-  const auto& vues = vues_export();
-  return std::any_of(vues.begin(), vues.end(), [&](const VueExport& v) { return nom == v.nom; });
+  return std::any_of(kViews.begin(), kViews.end(), [&](const ViewRow& v) { return nom == v.key; });
+}
+
+bool choisie(const PersonOptions& o, const ViewRow& v) {
+  return o.views.empty() || std::find(o.views.begin(), o.views.end(), v.key) != o.views.end();
 }
 
 }  // namespace
 
-const std::vector<VueExport>& vues_export() {
-  static const std::vector<VueExport> vues = {
-      {"caractere", &caractere::exporter},
-      {"plan", &plan::exporter},
-      {"trace", &trace::exporter},
-      {"annee", &annee::exporter},
-  };
-  return vues;
-}
-
-Analyse analyser_options(const std::vector<std::string>& args, const std::vector<std::string>& extra,
-                         bool vues_multiples) {
-  Analyse r;
-  OptionsPersonne o;
+ParsedOptions parse_options(const std::vector<std::string>& args, const std::vector<std::string>& extra,
+                            bool vues_multiples) {
+  ParsedOptions r;
+  PersonOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
     if (i + 1 >= args.size()) {
-      r.erreur = "option sans valeur ou inconnue : " + opt;
+      r.error = "option sans valeur ou inconnue : " + opt;
       return r;
     }
     const std::string& val = args[++i];
     const zelto::Texte texte = ui::texte_saisi(QString::fromStdString(val));
     if (opt == "--first-name") {
-      o.saisie.prenom = texte;
+      o.input.prenom = texte;
     } else if (opt == "--surname") {
-      o.saisie.nom = texte;
+      o.input.nom = texte;
     } else if (opt == "--day") {
-      o.saisie.jour = texte;
+      o.input.jour = texte;
     } else if (opt == "--month") {
-      o.saisie.mois = texte;
+      o.input.mois = texte;
     } else if (opt == "--year") {
-      o.saisie.annee = texte;
+      o.input.annee = texte;
     } else if (opt == "--today") {
       o.today = zelto::lire_date_iso(val);
       if (!o.today) {
-        r.erreur = "--today attend une date AAAA-MM-JJ : " + val;
+        r.error = "--today attend une date AAAA-MM-JJ : " + val;
         return r;
       }
     } else if (opt == "--shown-year" || opt == "--first-year") {
@@ -79,7 +69,7 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
       const int max = opt == "--first-year" ? 32767 - 8 : 32767;
       const auto n = lire_entier(val);
       if (!n || *n < 1 || *n > max) {
-        r.erreur = opt + " attend une année de 1 à " + std::to_string(max) + " : " + val;
+        r.error = opt + " attend une année de 1 à " + std::to_string(max) + " : " + val;
         return r;
       }
       (opt == "--shown-year" ? o.shown_year : o.first_year) = n;
@@ -95,19 +85,19 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
       for (const std::string& n : noms) {
         if (n == "all" && noms.size() == 1) continue;
         if (!vue_connue(n)) {
-          r.erreur = "vue inconnue : " + n;
+          r.error = "vue inconnue : " + n;
           return r;
         }
       }
-      o.vues.clear();
+      o.views.clear();
       if (!(noms.size() == 1 && noms[0] == "all")) {
-        for (const auto& v : vues_export())
-          if (std::find(noms.begin(), noms.end(), v.nom) != noms.end()) o.vues.emplace_back(v.nom);
+        for (const ViewRow& v : kViews)
+          if (std::find(noms.begin(), noms.end(), v.key) != noms.end()) o.views.emplace_back(v.key);
       }
     } else if (std::find(extra.begin(), extra.end(), opt) != extra.end()) {
-      r.autres.emplace_back(opt, val);
+      r.extra.emplace_back(opt, val);
     } else {
-      r.erreur = "option inconnue : " + opt;
+      r.error = "option inconnue : " + opt;
       return r;
     }
   }
@@ -116,9 +106,9 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
   return r;
 }
 
-std::optional<zelto::CheckFailure> preparer(const OptionsPersonne& o, ExportContext& ctx) {
-  if (auto echec = zelto::verifier_complet(o.saisie)) return echec;
-  const zelto::CheckOutcome r = zelto::verifier_caractere(o.saisie, ctx.personne.record);
+std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::ExportContext& ctx) {
+  if (auto echec = zelto::verifier_complet(o.input)) return echec;
+  const zelto::CheckOutcome r = zelto::verifier_caractere(o.input, ctx.personne.record);
   if (!r.ok()) return r.echec;
   const auto& p = ctx.personne.record;
   const std::int32_t total_date = r.dates_verifiees ? p.jour + p.mois + p.annee : 0;
@@ -129,16 +119,16 @@ std::optional<zelto::CheckFailure> preparer(const OptionsPersonne& o, ExportCont
   return std::nullopt;
 }
 
-int executer_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Analyse a = analyser_options(args);
+int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions a = parse_options(args);
   if (!a.options) {
-    err << "zelto export : " << a.erreur << "\n" << kUsage;
-    return kSortieUsage;
+    err << "zelto export : " << a.error << "\n" << kUsage;
+    return kExitUsage;
   }
-  ExportContext ctx;
-  if (auto echec = preparer(*a.options, ctx)) {
+  zelto::ExportContext ctx;
+  if (auto echec = prepare(*a.options, ctx)) {
     err << echec->message << "\n";
-    return kSortieControle;
+    return kExitCheck;
   }
   const auto& p = ctx.personne.record;
   nlohmann::ordered_json doc;
@@ -148,13 +138,10 @@ int executer_export(const std::vector<std::string>& args, std::ostream& out, std
                    {"month", p.mois},
                    {"year", p.annee}};
   doc["today"] = zelto::texte_iso(ctx.today);
-  for (const VueExport& v : vues_export()) {
-    const auto& choisies = a.options->vues;
-    if (!choisies.empty() && std::find(choisies.begin(), choisies.end(), v.nom) == choisies.end()) continue;
-    doc[v.nom] = v.exporter(ctx);
-  }
+  for (const ViewRow& v : kViews)
+    if (choisie(*a.options, v)) doc[v.key] = v.exporter(ctx);
   out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-  return kSortieOk;
+  return kExitOk;
 }
 
 }  // namespace shell

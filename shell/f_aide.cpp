@@ -18,58 +18,58 @@ namespace shell {
 namespace {
 
 using ui::ControlSpec;
-using ui::Sorte;
+using ui::Kind;
 
-constexpr ui::Police kPolice12{"MS Sans Serif", 12, false};
-constexpr ui::Police kPolice12Gras{"MS Sans Serif", 12, true};
+constexpr ui::Font kPolice12{"MS Sans Serif", 12, false};
+constexpr ui::Font kPolice12Gras{"MS Sans Serif", 12, true};
 constexpr zelto::Rgb kVertZigzag = 0x008000;
 constexpr zelto::Rgb kRougeTriangle = 0x800000;
 
 // What sits between the title and the text box of the character chart's definitions: a
 // caption per kind of value, each with the mark the chart draws beside that value.
 constexpr ControlSpec kLegende[] = {
-    {.sorte = Sorte::Label, .nom = "Label2", .left = 1200, .top = 600, .width = 10695, .height = 375,
-     .caption = "Nombre intime (Somme des voyelles)", .police = kPolice12, .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label3", .left = 1200, .top = 1200, .width = 10695, .height = 375,
-     .caption = "Nombre de réalisation (Somme des consonnes)", .police = kPolice12, .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label4", .left = 1200, .top = 1800, .width = 10695, .height = 375,
-     .caption = "Nombre d 'expression (Somme des lettres)", .police = kPolice12, .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label5", .left = 1200, .top = 2400, .width = 10695, .height = 375,
-     .caption = "Chemin de vie (somme des chiffres de la date de naissance)", .police = kPolice12,
-     .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label6", .left = 1200, .top = 3120, .width = 10695, .height = 375,
-     .caption = "Apogées (addition des chiffres de la date de naissance)", .police = kPolice12,
-     .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label7", .left = 1200, .top = 3720, .width = 10695, .height = 375,
-     .caption = "Défis (soustraction des chiffres de la date de naissance)", .police = kPolice12,
-     .fond = zelto::kBlanc},
-    {.sorte = Sorte::Label, .nom = "Label8", .left = 1200, .top = 4320, .width = 10695, .height = 375,
+    {.kind = Kind::Label, .name = "Label2", .left = 1200, .top = 600, .width = 10695, .height = 375,
+     .caption = "Nombre intime (Somme des voyelles)", .font = kPolice12, .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label3", .left = 1200, .top = 1200, .width = 10695, .height = 375,
+     .caption = "Nombre de réalisation (Somme des consonnes)", .font = kPolice12, .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label4", .left = 1200, .top = 1800, .width = 10695, .height = 375,
+     .caption = "Nombre d 'expression (Somme des lettres)", .font = kPolice12, .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label5", .left = 1200, .top = 2400, .width = 10695, .height = 375,
+     .caption = "Chemin de vie (somme des chiffres de la date de naissance)", .font = kPolice12,
+     .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label6", .left = 1200, .top = 3120, .width = 10695, .height = 375,
+     .caption = "Apogées (addition des chiffres de la date de naissance)", .font = kPolice12,
+     .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label7", .left = 1200, .top = 3720, .width = 10695, .height = 375,
+     .caption = "Défis (soustraction des chiffres de la date de naissance)", .font = kPolice12,
+     .back_color = zelto::kBlanc},
+    {.kind = Kind::Label, .name = "Label8", .left = 1200, .top = 4320, .width = 10695, .height = 375,
      .caption = "Triangle de vie : Première lettre du prénom - somme des lettres du prénom - dernière lettre "
                 "du prénom",
-     .police = kPolice12, .fond = zelto::kBlanc},
+     .font = kPolice12, .back_color = zelto::kBlanc},
 
-    {.sorte = Sorte::Forme, .nom = "Shape1", .left = 120, .top = 480, .width = 495, .height = 615,
-     .dessin = ui::Dessin::Cercle},
-    {.sorte = Sorte::Forme, .nom = "Shape2", .left = 180, .top = 1200, .width = 375, .height = 375,
-     .dessin = ui::Dessin::Carre},
+    {.kind = Kind::Shape, .name = "Shape1", .left = 120, .top = 480, .width = 495, .height = 615,
+     .shape = ui::ShapeKind::Circle},
+    {.kind = Kind::Shape, .name = "Shape2", .left = 180, .top = 1200, .width = 375, .height = 375,
+     .shape = ui::ShapeKind::Square},
 
-    {.sorte = Sorte::Ligne, .nom = "Line1", .left = 120, .top = 2160, .width = 600, .height = 2160},
-    {.sorte = Sorte::Ligne, .nom = "Line2", .left = 120, .top = 2160, .width = 360, .height = 1800},
-    {.sorte = Sorte::Ligne, .nom = "Line3", .left = 360, .top = 1800, .width = 600, .height = 2160},
+    {.kind = Kind::Line, .name = "Line1", .left = 120, .top = 2160, .width = 600, .height = 2160},
+    {.kind = Kind::Line, .name = "Line2", .left = 120, .top = 2160, .width = 360, .height = 1800},
+    {.kind = Kind::Line, .name = "Line3", .left = 360, .top = 1800, .width = 600, .height = 2160},
 
-    {.sorte = Sorte::Ligne, .nom = "Line4", .left = 120, .top = 2760, .width = 240, .height = 2400, .encre = kVertZigzag},
-    {.sorte = Sorte::Ligne, .nom = "Line5", .left = 240, .top = 2400, .width = 360, .height = 2760, .encre = kVertZigzag},
-    {.sorte = Sorte::Ligne, .nom = "Line6", .left = 360, .top = 2760, .width = 480, .height = 2400, .encre = kVertZigzag},
-    {.sorte = Sorte::Ligne, .nom = "Line7", .left = 480, .top = 2400, .width = 600, .height = 2760, .encre = kVertZigzag},
-    {.sorte = Sorte::Ligne, .nom = "Line8", .left = 600, .top = 2760, .width = 720, .height = 2400, .encre = kVertZigzag},
-    {.sorte = Sorte::Ligne, .nom = "Line9", .left = 720, .top = 2400, .width = 840, .height = 2760, .encre = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line4", .left = 120, .top = 2760, .width = 240, .height = 2400, .fore_color = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line5", .left = 240, .top = 2400, .width = 360, .height = 2760, .fore_color = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line6", .left = 360, .top = 2760, .width = 480, .height = 2400, .fore_color = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line7", .left = 480, .top = 2400, .width = 600, .height = 2760, .fore_color = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line8", .left = 600, .top = 2760, .width = 720, .height = 2400, .fore_color = kVertZigzag},
+    {.kind = Kind::Line, .name = "Line9", .left = 720, .top = 2400, .width = 840, .height = 2760, .fore_color = kVertZigzag},
 
-    {.sorte = Sorte::Ligne, .nom = "Line10", .left = 240, .top = 4680, .width = 720, .height = 4680,
-     .encre = kRougeTriangle, .epaisseur = 3},
-    {.sorte = Sorte::Ligne, .nom = "Line11", .left = 240, .top = 4680, .width = 480, .height = 4320,
-     .encre = kRougeTriangle, .epaisseur = 3},
-    {.sorte = Sorte::Ligne, .nom = "Line12", .left = 480, .top = 4320, .width = 720, .height = 4680,
-     .encre = kRougeTriangle, .epaisseur = 3},
+    {.kind = Kind::Line, .name = "Line10", .left = 240, .top = 4680, .width = 720, .height = 4680,
+     .fore_color = kRougeTriangle, .border_width = 3},
+    {.kind = Kind::Line, .name = "Line11", .left = 240, .top = 4680, .width = 480, .height = 4320,
+     .fore_color = kRougeTriangle, .border_width = 3},
+    {.kind = Kind::Line, .name = "Line12", .left = 480, .top = 4320, .width = 720, .height = 4680,
+     .fore_color = kRougeTriangle, .border_width = 3},
 };
 
 struct Modele {
@@ -228,7 +228,7 @@ FAide::FAide(Vue vue, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ui::px_size(m.largeur, m.hauteur));
   if (m.fond_blanc)
-    ui::fixer_fond(this, zelto::kBlanc);
+    ui::set_back_color(this, zelto::kBlanc);
   else {
     QPalette p = palette();
     p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
@@ -236,18 +236,18 @@ FAide::FAide(Vue vue, QWidget* parent)
     setAutoFillBackground(true);
   }
 
-  const ControlSpec titre[] = {{.sorte = Sorte::Label, .nom = "Label1", .left = 0, .top = 0, .width = 12255,
-                                .height = 375, .caption = m.titre, .police = kPolice12Gras,
-                                .fond = zelto::kJaunePale, .alignement = Qt::AlignHCenter | Qt::AlignTop}};
-  ui::construire(this, titre);
+  const ControlSpec titre[] = {{.kind = Kind::Label, .name = "Label1", .left = 0, .top = 0, .width = 12255,
+                                .height = 375, .caption = m.titre, .font = kPolice12Gras,
+                                .back_color = zelto::kJaunePale, .alignment = Qt::AlignHCenter | Qt::AlignTop}};
+  ui::build_controls(this, titre);
 
   if (vue == Vue::Caractere) {
-    ui::construire(this, kLegende);
+    ui::build_controls(this, kLegende);
     // The substituted font runs a little wider than the design's: a caption that would be
     // cut at its designed width reaches further right, up to the window's edge.
     for (const ControlSpec& c : kLegende) {
-      if (c.sorte != Sorte::Label) continue;
-      QLabel* l = ui::label(this, c.nom);
+      if (c.kind != Kind::Label) continue;
+      QLabel* l = ui::label(this, c.name);
       const int besoin = l->fontMetrics().horizontalAdvance(l->text()) + l->width() - l->contentsRect().width();
       if (besoin > l->width()) l->resize(std::min(besoin, width() - l->x()), l->height());
     }
@@ -260,7 +260,7 @@ FAide::FAide(Vue vue, QWidget* parent)
   auto* texte = new QPlainTextEdit(this);
   texte->setObjectName("Text1");
   texte->setGeometry(ui::px_rect(0, m.haut_texte, 12255, m.hauteur_texte));
-  texte->setFont(ui::police("MS Sans Serif", 12));
+  texte->setFont(ui::make_font("MS Sans Serif", 12));
   texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   texte->setPlainText(lignes(vue).join('\n') + '\n');
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/view_factory.h"
+#include "shell/view_table.h"
 
 namespace shell {
 

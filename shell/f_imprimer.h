@@ -5,8 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
-#include "shell/hote_impression.h"
+#include "shell/print_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +18,7 @@ class FImprimer : public QDialog {
   Q_OBJECT
 
  public:
-  explicit FImprimer(HoteImpression& hote, QWidget* parent = nullptr);
+  explicit FImprimer(PrintHost& hote, QWidget* parent = nullptr);
 
   // The current printer when the dialog was loaded, when it is in the list; else empty.
   const QString& imprimante_depart() const { return depart_; }
@@ -30,13 +31,10 @@ class FImprimer : public QDialog {
  private:
   void charger();
 
-  HoteImpression& hote_;
+  PrintHost& hote_;
   QString depart_;
   QComboBox* liste_ = nullptr;
-  QCheckBox* caractere_ = nullptr;
-  QCheckBox* plan_ = nullptr;
-  QCheckBox* annee_ = nullptr;
-  QCheckBox* trace_ = nullptr;
+  std::array<QCheckBox*, kViewCount> cases_{};  // by Vue
 };
 
 }  // namespace shell

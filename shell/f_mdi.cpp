@@ -14,7 +14,7 @@
 #include "shell/enregistrer.h"
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
-#include "shell/hote_impression.h"
+#include "shell/print_host.h"
 #include "shell/ouvrir.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -25,35 +25,35 @@ namespace shell {
 namespace {
 
 using ui::ControlSpec;
-using ui::Sorte;
+using ui::Kind;
 
 constexpr zelto::Rgb kFondEspace = 0xFFFFC0;
 constexpr int kLargeurClient = 18570;
 constexpr int kHauteurClient = 10515;
 constexpr int kHauteurBandeau = 375;
 
-constexpr ui::Police kPoliceBoites{"MS Sans Serif", 9.75, false};
+constexpr ui::Font kPoliceBoites{"MS Sans Serif", 9.75, false};
 
 // The top strip; positions relative to it.
 constexpr ControlSpec kBandeau[] = {
-    {.sorte = Sorte::Bouton, .nom = "Command1", .left = 0, .top = 0, .width = 615, .height = 335, .caption = "Ouvrir"},
-    {.sorte = Sorte::Bouton, .nom = "Command4", .left = 600, .top = 0, .width = 615, .height = 335, .caption = "Enreg."},
-    {.sorte = Sorte::Label, .nom = "Label1", .left = 1440, .top = 60, .width = 615, .height = 255, .caption = "Prénom"},
-    {.sorte = Sorte::Texte, .nom = "Text1", .left = 2040, .top = 0, .width = 2055, .height = 335, .police = kPoliceBoites},
-    {.sorte = Sorte::Label, .nom = "Label2", .left = 4260, .top = 60, .width = 375, .height = 255, .caption = "Nom"},
-    {.sorte = Sorte::Texte, .nom = "Text2", .left = 4680, .top = 0, .width = 2295, .height = 335, .police = kPoliceBoites},
-    {.sorte = Sorte::Label, .nom = "Label3", .left = 7200, .top = 60, .width = 135, .height = 255, .caption = "jj"},
-    {.sorte = Sorte::Texte, .nom = "Text3", .left = 7320, .top = 0, .width = 350, .height = 360, .police = kPoliceBoites},
-    {.sorte = Sorte::Label, .nom = "Label4", .left = 7740, .top = 60, .width = 255, .height = 255, .caption = "mm"},
-    {.sorte = Sorte::Texte, .nom = "Text4", .left = 8040, .top = 0, .width = 350, .height = 360, .police = kPoliceBoites},
-    {.sorte = Sorte::Label, .nom = "Label5", .left = 8500, .top = 60, .width = 375, .height = 255, .caption = "aaaa"},
-    {.sorte = Sorte::Texte, .nom = "Text5", .left = 8950, .top = 0, .width = 615, .height = 360, .police = kPoliceBoites},
-    {.sorte = Sorte::Bouton, .nom = "Command5", .left = 9840, .top = 0, .width = 855, .height = 335, .caption = "Calculer"},
-    {.sorte = Sorte::Bouton, .nom = "Command6", .left = 10680, .top = 0, .width = 735, .height = 335, .caption = "Fermer"},
-    {.sorte = Sorte::Bouton, .nom = "Command2", .left = 11640, .top = 0, .width = 1095, .height = 335, .caption = "Caractère"},
-    {.sorte = Sorte::Bouton, .nom = "Command3", .left = 12720, .top = 0, .width = 1095, .height = 335, .caption = "Plan de vie"},
-    {.sorte = Sorte::Bouton, .nom = "Command8", .left = 13800, .top = 0, .width = 1095, .height = 335, .caption = "Tracé de vie"},
-    {.sorte = Sorte::Bouton, .nom = "Command7", .left = 14900, .top = 0, .width = 1095, .height = 335, .caption = "Année"},
+    {.kind = Kind::Button, .name = "Command1", .left = 0, .top = 0, .width = 615, .height = 335, .caption = "Ouvrir"},
+    {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 0, .width = 615, .height = 335, .caption = "Enreg."},
+    {.kind = Kind::Label, .name = "Label1", .left = 1440, .top = 60, .width = 615, .height = 255, .caption = "Prénom"},
+    {.kind = Kind::TextBox, .name = "Text1", .left = 2040, .top = 0, .width = 2055, .height = 335, .font = kPoliceBoites},
+    {.kind = Kind::Label, .name = "Label2", .left = 4260, .top = 60, .width = 375, .height = 255, .caption = "Nom"},
+    {.kind = Kind::TextBox, .name = "Text2", .left = 4680, .top = 0, .width = 2295, .height = 335, .font = kPoliceBoites},
+    {.kind = Kind::Label, .name = "Label3", .left = 7200, .top = 60, .width = 135, .height = 255, .caption = "jj"},
+    {.kind = Kind::TextBox, .name = "Text3", .left = 7320, .top = 0, .width = 350, .height = 360, .font = kPoliceBoites},
+    {.kind = Kind::Label, .name = "Label4", .left = 7740, .top = 60, .width = 255, .height = 255, .caption = "mm"},
+    {.kind = Kind::TextBox, .name = "Text4", .left = 8040, .top = 0, .width = 350, .height = 360, .font = kPoliceBoites},
+    {.kind = Kind::Label, .name = "Label5", .left = 8500, .top = 60, .width = 375, .height = 255, .caption = "aaaa"},
+    {.kind = Kind::TextBox, .name = "Text5", .left = 8950, .top = 0, .width = 615, .height = 360, .font = kPoliceBoites},
+    {.kind = Kind::Button, .name = "Command5", .left = 9840, .top = 0, .width = 855, .height = 335, .caption = "Calculer"},
+    {.kind = Kind::Button, .name = "Command6", .left = 10680, .top = 0, .width = 735, .height = 335, .caption = "Fermer"},
+    {.kind = Kind::Button, .name = "Command2", .left = 11640, .top = 0, .width = 1095, .height = 335, .caption = "Caractère"},
+    {.kind = Kind::Button, .name = "Command3", .left = 12720, .top = 0, .width = 1095, .height = 335, .caption = "Plan de vie"},
+    {.kind = Kind::Button, .name = "Command8", .left = 13800, .top = 0, .width = 1095, .height = 335, .caption = "Tracé de vie"},
+    {.kind = Kind::Button, .name = "Command7", .left = 14900, .top = 0, .width = 1095, .height = 335, .caption = "Année"},
 };
 
 // Keyboard order through the strip.
@@ -66,19 +66,12 @@ zelto::Texte texte(const QString& s) { return ui::texte_saisi(s); }
 
 // The main window as printing sees it: the dialog computes and shows a window the way the
 // toggles do, but a window shown only for printing is hidden again without its tick.
-class HoteMdi final : public HoteImpression {
+class HoteMdi final : public PrintHost {
  public:
   explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
 
   bool ouverte(Vue v) const override { return mdi_.ouvert(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override {
-    ui::AnalysisWindow* w = mdi_.fenetre(v);
-    w->effacer();
-    w->calcul();
-    mdi_.montrer(v);
-    if (cocher) mdi_.cocher(v, true);
-    mdi_.fixer_ouvert(v, true);
-  }
+  void calculer_et_montrer(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
   void cacher(Vue v) override {
     mdi_.cacher(v);
     mdi_.fixer_ouvert(v, false);
@@ -98,9 +91,9 @@ class HoteMdi final : public HoteImpression {
 
 }  // namespace
 
-FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
+FMdi::FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent)
     : QMainWindow(parent),
-      fabrique_(std::move(fabrique)),
+      fabrique_(std::move(fenetres)),
       dossier_(std::move(dossier)),
       hote_impression_(std::make_unique<HoteMdi>(*this)) {
   setObjectName("f_mdi");
@@ -114,7 +107,7 @@ FMdi::FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent)
   colonne->addWidget(findChild<QWidget*>("bandeau"));
   espace_ = new QMdiArea(centre);
   espace_->setObjectName("espace");
-  espace_->setBackground(ui::couleur(kFondEspace));
+  espace_->setBackground(ui::color(kFondEspace));
   // Windows taller than the workspace (the life plan) stay reachable.
   espace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   espace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -136,22 +129,20 @@ void FMdi::creer_bandeau() {
   auto* bandeau = new QWidget(this);
   bandeau->setObjectName("bandeau");
   bandeau->setFixedHeight(ui::px(kHauteurBandeau));
-  ui::fixer_fond(bandeau, zelto::kJaunePale);
-  ui::construire(bandeau, kBandeau);
+  ui::set_back_color(bandeau, zelto::kJaunePale);
+  ui::build_controls(bandeau, kBandeau);
 
-  for (const char* nom : kNomsBoites) ui::controle<QLineEdit>(bandeau, nom)->setMaxLength(32767);
+  for (const char* nom : kNomsBoites) ui::control<QLineEdit>(bandeau, nom)->setMaxLength(32767);
   for (std::size_t i = 1; i < std::size(kOrdreTab); ++i)
-    setTabOrder(ui::controle(bandeau, kOrdreTab[i - 1]), ui::controle(bandeau, kOrdreTab[i]));
+    setTabOrder(ui::control(bandeau, kOrdreTab[i - 1]), ui::control(bandeau, kOrdreTab[i]));
 
-  auto bouton = [bandeau](const char* nom) { return ui::controle<QPushButton>(bandeau, nom); };
+  auto bouton = [bandeau](const char* nom) { return ui::control<QPushButton>(bandeau, nom); };
   connect(bouton("Command1"), &QPushButton::clicked, this, &FMdi::ouvrir);
   connect(bouton("Command4"), &QPushButton::clicked, this, &FMdi::enregistrer);
   connect(bouton("Command5"), &QPushButton::clicked, this, &FMdi::calculer);
   connect(bouton("Command6"), &QPushButton::clicked, this, &FMdi::fermer);
-  connect(bouton("Command2"), &QPushButton::clicked, this, [this] { basculer(Vue::Caractere); });
-  connect(bouton("Command3"), &QPushButton::clicked, this, [this] { basculer(Vue::Plan); });
-  connect(bouton("Command8"), &QPushButton::clicked, this, [this] { basculer(Vue::Trace); });
-  connect(bouton("Command7"), &QPushButton::clicked, this, [this] { basculer(Vue::Annee); });
+  for (const ViewRow& v : kViews)
+    connect(bouton(v.strip_button), &QPushButton::clicked, this, [this, vue = v.vue] { basculer(vue); });
 }
 
 void FMdi::creer_menus() {
@@ -174,38 +165,22 @@ void FMdi::creer_menus() {
   connect(entree(fichier, "m_quitter", "&Quitter"), &QAction::triggered, this, &FMdi::quitter);
 
   QMenu* affichage = menu("m_affichage", "&Affichage");
-  const struct {
-    const char* nom;
-    const char* texte;
-    Vue vue;
-  } bascules[] = {{"m_caractere", "&Caractère", Vue::Caractere},
-                  {"m_plan", "&Plan de vie", Vue::Plan},
-                  {"m_trace", "&Tracé de vie", Vue::Trace},
-                  {"m_annee", "&Année", Vue::Annee}};
-  for (const auto& b : bascules) {
-    QAction* a = entree(affichage, b.nom, QString::fromUtf8(b.texte));
+  for (const ViewRow& v : kViews) {
+    QAction* a = entree(affichage, v.menu.name, QString::fromUtf8(v.menu.text));
     a->setCheckable(true);
-    etat(b.vue).coche = a;
+    etat(v.vue).coche = a;
     // Qt flips the tick before it reports the choice; the tick follows the open flag
     // instead, which the toggle then moves.
-    connect(a, &QAction::triggered, this, [this, a, v = b.vue](bool coche_par_qt) {
+    connect(a, &QAction::triggered, this, [this, a, vue = v.vue](bool coche_par_qt) {
       a->setChecked(!coche_par_qt);
-      basculer(v);
+      basculer(vue);
     });
   }
 
   QMenu* definitions = menu("m_definitions", "&Définitions");
-  const struct {
-    const char* nom;
-    const char* texte;
-    Vue vue;
-  } aides[] = {{"m_def_caractere", "&Caractère", Vue::Caractere},
-               {"m_def_plandevie", "&Plan de vie", Vue::Plan},
-               {"m_def_tracedevie", "&Tracé de vie", Vue::Trace},
-               {"m_def_annees", "&Année", Vue::Annee}};
-  for (const auto& d : aides)
-    connect(entree(definitions, d.nom, QString::fromUtf8(d.texte)), &QAction::triggered, this,
-            [this, v = d.vue] { montrer_definitions(v); });
+  for (const ViewRow& v : kViews)
+    connect(entree(definitions, v.definitions.name, QString::fromUtf8(v.definitions.text)), &QAction::triggered,
+            this, [this, vue = v.vue] { montrer_definitions(vue); });
 
   QMenu* aide = menu("m_aide", "&?");
   connect(entree(aide, "m_apropos", "&A propos..."), &QAction::triggered, this, &FMdi::a_propos);
@@ -214,7 +189,7 @@ void FMdi::creer_menus() {
 // ---- The five boxes ----
 
 QLineEdit* FMdi::boite(zelto::Champ champ) const {
-  return ui::controle<QLineEdit>(this, kNomsBoites[static_cast<int>(champ)]);
+  return ui::control<QLineEdit>(this, kNomsBoites[static_cast<int>(champ)]);
 }
 
 zelto::PersonInput FMdi::saisie() const {
@@ -230,7 +205,7 @@ void FMdi::donner_focus(zelto::Champ champ) {
 }
 
 void FMdi::effacer() {
-  for (const char* nom : kNomsBoites) ui::controle<QLineEdit>(this, nom)->clear();
+  for (const char* nom : kNomsBoites) ui::control<QLineEdit>(this, nom)->clear();
 }
 
 void FMdi::fixer_texte(zelto::Champ champ, const QString& t) { boite(champ)->setText(t); }
@@ -255,7 +230,7 @@ ui::AnalysisWindow* FMdi::fenetre_chargee(Vue vue) const { return etat(vue).fene
 ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   EtatVue& e = etat(vue);
   if (e.fenetre) return e.fenetre;
-  ui::AnalysisWindow* w = fabrique_.pour(vue)(personne_, *this);
+  ui::AnalysisWindow* w = fabrique_[static_cast<std::size_t>(vue)](personne_, *this);
   QMdiSubWindow* cadre = espace_->addSubWindow(w);
   cadre->setAttribute(Qt::WA_DeleteOnClose);
   cadre->hide();
@@ -307,48 +282,52 @@ bool FMdi::verifier_complet() {
   return true;
 }
 
+std::optional<zelto::CheckFailure> FMdi::recalculer(Vue vue) {
+  ui::AnalysisWindow* w = fenetre(vue);
+  w->effacer();
+  auto echec = w->calcul();
+  if (!echec) w->set_years(annees_);
+  return echec;
+}
+
+std::optional<zelto::CheckFailure> FMdi::montrer_calculee(Vue vue, bool coche) {
+  auto echec = recalculer(vue);
+  montrer(vue);
+  if (coche) cocher(vue, true);
+  fixer_ouvert(vue, true);
+  return echec;
+}
+
+std::optional<zelto::CheckFailure> FMdi::calculer_personne() { return fenetre(person_view())->calcul(); }
+
 void FMdi::basculer(Vue vue) {
   if (!verifier_complet()) return;
-  EtatVue& e = etat(vue);
-  if (e.ouvert) {
+  if (ouvert(vue)) {
     cacher(vue);
     cocher(vue, false);
-    e.ouvert = false;
+    fixer_ouvert(vue, false);
     return;
   }
   debut_commande();
   // The chart's `calcul` checks the boxes and stores the person the other windows read;
   // it runs on the chart even when the chart itself stays hidden.
-  if (vue != Vue::Caractere) fenetre(Vue::Caractere)->calcul();
-  ui::AnalysisWindow* w = fenetre(vue);
-  w->effacer();
-  w->calcul();
-  montrer(vue);
-  cocher(vue, true);
-  e.ouvert = true;
+  if (!view(vue).stores_person) calculer_personne();
+  montrer_calculee(vue, true);
   fin_commande();
 }
 
 void FMdi::calculer() {
   if (!verifier_complet()) return;
   debut_commande();
-  ui::AnalysisWindow* caractere = fenetre(Vue::Caractere);
-  caractere->effacer();
-  caractere->calcul();
-  montrer(Vue::Caractere);
-  cocher(Vue::Caractere, true);
-  etat(Vue::Caractere).ouvert = true;
-  if (ouvert(Vue::Plan)) {
-    ui::AnalysisWindow* plan = fenetre(Vue::Plan);
-    plan->effacer();
-    plan->calcul();
-  }
+  montrer_calculee(person_view(), true);
+  for (const ViewRow& v : kViews)
+    if (v.recomputed_by_calculer && ouvert(v.vue)) recalculer(v.vue);
   fin_commande();
 }
 
 void FMdi::fermer() {
   effacer();
-  for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Annee, Vue::Trace}) {
+  for (Vue v : by_rank(&ViewRow::close_rank)) {
     if (!ouvert(v)) continue;
     decharger(v);
     cocher(v, false);

@@ -19,7 +19,7 @@
 #include "core/person.h"
 #include "shell/data_folder.h"
 #include "shell/people_host.h"
-#include "shell/view_factory.h"
+#include "shell/view_windows.h"
 #include "ui/analysis_window.h"
 #include "ui/person_boxes.h"
 
@@ -32,13 +32,13 @@ namespace shell {
 
 class FAide;
 class FImprimer;
-class HoteImpression;
+class PrintHost;
 
 class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   Q_OBJECT
 
  public:
-  FMdi(FabriqueVues fabrique, DataFolder dossier, QWidget* parent = nullptr);
+  FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent = nullptr);
   ~FMdi() override;
 
   // The five boxes, as the analysis windows see them.
@@ -80,6 +80,17 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   ui::AnalysisWindow* fenetre_chargee(Vue vue) const;
   void montrer(Vue vue);
   void cacher(Vue vue);
+  // The one way a window is shown computed, for the toggles, "Calculer", the print dialog
+  // and `zelto print`: cleared, computed (with the years chosen by `set_years`), shown, its
+  // open flag set and, with `cocher`, its "Affichage" entry ticked. A failed check has shown
+  // its message; the window is shown all the same, with what its labels then hold.
+  std::optional<zelto::CheckFailure> montrer_calculee(Vue vue, bool cocher);
+  // Clears and computes a window without showing it.
+  std::optional<zelto::CheckFailure> recalculer(Vue vue);
+  // The stored person, checked and stored again by the window that stores it, kept hidden.
+  std::optional<zelto::CheckFailure> calculer_personne();
+  // Years every window computed from now on shows instead of today's (`zelto print`).
+  void set_years(const ui::YearChoice& annees) { annees_ = annees; }
   // Destroys the window now; its unload clears its open flag and its tick.
   void decharger(Vue vue) override;
 
@@ -91,7 +102,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   // The print dialog while it is open.
   FImprimer* dialogue_impression() const;
   // What the print dialog (and `zelto print`) ask of this window.
-  HoteImpression& hote_impression() { return *hote_impression_; }
+  PrintHost& hote_impression() { return *hote_impression_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -114,13 +125,14 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void fin_commande();
   std::filesystem::path chemin_donnees() const;
 
-  FabriqueVues fabrique_;
+  WindowMakers fabrique_;
   DataFolder dossier_;
   zelto::StoredPerson personne_;
+  ui::YearChoice annees_;
   QMdiArea* espace_ = nullptr;
-  std::array<EtatVue, 4> vues_;
-  std::array<QPointer<FAide>, 4> aides_;
-  std::unique_ptr<HoteImpression> hote_impression_;
+  std::array<EtatVue, kViewCount> vues_;
+  std::array<QPointer<FAide>, kViewCount> aides_;
+  std::unique_ptr<PrintHost> hote_impression_;
   QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;
 };

@@ -8,22 +8,22 @@
 #include "shell/export_command.h"
 #include "shell/f_mdi.h"
 #include "shell/print_command.h"
-#include "shell/view_factory.h"
+#include "shell/view_table.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "export") {
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return shell::executer_export(args, std::cout, std::cerr);
+    return shell::run_export(args, std::cout, std::cerr);
   }
   if (argc >= 2 && std::string(argv[1]) == "print") {
     // Nothing is shown: without a platform chosen, none is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelto");
-    ui::installer_polices();
+    ui::install_fonts();
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return shell::executer_print(args, std::cout, std::cerr);
+    return shell::run_print(args, std::cout, std::cerr);
   }
 
   QApplication app(argc, argv);
@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
   // program's own ("Erreur", "Attention", "Définitions", "Imprimer").
   QApplication::setDesktopFileName("zelto");
   QApplication::setWindowIcon(shell::icone_programme());
-  ui::installer_polices();
+  ui::install_fonts();
 
   const shell::DataFolder dossier =
       shell::choisir_dossier_donnees(shell::dossier_donnees_utilisateur(), shell::dossier_programme());
-  shell::FMdi f_mdi(shell::fabrique_du_programme(), dossier);
+  shell::FMdi f_mdi(shell::program_windows(), dossier);
   f_mdi.show();
   shell::annoncer_dossier_donnees(&f_mdi, dossier);
   return QApplication::exec();

@@ -25,9 +25,9 @@ constexpr int kLargeur = 4875;  // client size, twips
 constexpr int kHauteur = 3150;
 
 constexpr ui::ControlSpec kBoutons[] = {
-    {.sorte = ui::Sorte::Bouton, .nom = "Command2", .left = 3480, .top = 180, .width = 1215, .height = 375,
+    {.kind = ui::Kind::Button, .name = "Command2", .left = 3480, .top = 180, .width = 1215, .height = 375,
      .caption = "-> Ouvrir"},
-    {.sorte = ui::Sorte::Bouton, .nom = "Command1", .left = 3540, .top = 2640, .width = 1215, .height = 375,
+    {.kind = ui::Kind::Button, .name = "Command1", .left = 3540, .top = 2640, .width = 1215, .height = 375,
      .caption = "Abandonner"},
 };
 
@@ -211,13 +211,13 @@ Ouvrir::Ouvrir(PeopleHost& hote, std::filesystem::path dossier, QWidget* parent)
   liste_->setModel(elements_);
   liste_->setObjectName("List1");
   liste_->setGeometry(ui::px_rect(120, 180, 3135, 2790));
-  liste_->setFont(ui::police("MS Sans Serif", 8.25));
+  liste_->setFont(ui::make_font("MS Sans Serif", 8.25));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setUniformItemSizes(true);
-  ui::construire(this, kBoutons);
-  ouvrir_ = ui::controle<QPushButton>(this, "Command2");
-  auto* abandon = ui::controle<QPushButton>(this, "Command1");
+  ui::build_controls(this, kBoutons);
+  ouvrir_ = ui::control<QPushButton>(this, "Command2");
+  auto* abandon = ui::control<QPushButton>(this, "Command1");
 
   setTabOrder(liste_, abandon);
   setTabOrder(abandon, ouvrir_);
@@ -276,10 +276,11 @@ void Ouvrir::choisir(bool double_clic) {
   // so a hand-written field holding ";" cannot shift the boxes.
   const SavedPerson personne = fichier_.personne(ordre_.at(static_cast<std::size_t>(choix.front().row())));
   hote_.effacer();
-  if (hote_.ouvert(Vue::Caractere)) hote_.decharger(Vue::Caractere);
-  if (hote_.ouvert(Vue::Plan)) hote_.decharger(Vue::Plan);
   // Only the double-click closes the year view; the button leaves it showing.
-  if (double_clic && hote_.ouvert(Vue::Annee)) hote_.decharger(Vue::Annee);
+  for (const ViewRow& v : kViews) {
+    const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
+    if (decharger && hote_.ouvert(v.vue)) hote_.decharger(v.vue);
+  }
   hote_.remplir(vers_saisie(personne));
   fermer();
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/person.h"
-#include "shell/view_factory.h"
+#include "shell/view_table.h"
 
 namespace shell {
 

@@ -8,10 +8,10 @@
 
 namespace shell {
 
-inline constexpr int kSortieImpression = 1;  // the printing failed
+inline constexpr int kExitPrint = 1;  // the printing failed
 
-// Needs the application object. Exit status: 0, kSortieControle (2) for a failed check,
-// kSortieImpression (1) for a printing failure, kSortieUsage (64) for a wrong command line.
-int executer_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Needs the application object. Exit status: 0, kExitCheck (2) for a failed check,
+// kExitPrint (1) for a printing failure, kExitUsage (64) for a wrong command line.
+int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace shell

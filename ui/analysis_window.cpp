@@ -2,19 +2,38 @@
 
 #include <QMdiSubWindow>
 
+#include "ui/paper_dressing.h"
 #include "ui/twips.h"
 
 namespace ui {
 
-AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent) {}
+AnalysisWindow::AnalysisWindow(zelto::StoredPerson& personne, PersonBoxes& boxes, QWidget* parent)
+    : QWidget(parent), personne_(personne), boxes_(boxes) {}
 
 AnalysisWindow::~AnalysisWindow() { emit dechargee(); }
 
-Echec AnalysisWindow::imprimer() { return document().imprimer_fenetre(*this); }
-
-QMdiSubWindow* AnalysisWindow::sous_fenetre() const {
-  return qobject_cast<QMdiSubWindow*>(parentWidget());
+void AnalysisWindow::construire(std::span<const ControlSpec> table, const zelto::LabelList& labels) {
+  table_ = table;
+  build_controls(this, table);
+  labels_.emplace(this, labels);
 }
+
+void AnalysisWindow::effacer() { clear_controls(this, table_); }
+
+Echec AnalysisWindow::imprimer() {
+  QLabel* titre = label(this, "ltitre");
+  if (!titre) return document().imprimer_fenetre(*this);
+  PaperLook look;
+  look.title = titre;
+  look.title_text = paper_title(windowTitle(), personne_.record);
+  look.white = paper_controls(this, table_, Paper::White);
+  look.white.insert(look.white.begin(), this);
+  look.pale = paper_controls(this, table_, Paper::Pale);
+  look.hidden = paper_controls(this, table_, Paper::Hidden);
+  return print_dressed(*this, look);
+}
+
+QMdiSubWindow* AnalysisWindow::sous_fenetre() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 void AnalysisWindow::placer(int left, int top, int width, int height) {
   QWidget* cadre = sous_fenetre() ? static_cast<QWidget*>(sous_fenetre()) : this;

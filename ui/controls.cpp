@@ -6,33 +6,38 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace ui {
 
-QString nom_controle(const char* nom, int index) {
-  return index < 0 ? QString::fromUtf8(nom) : QStringLiteral("%1(%2)").arg(QString::fromUtf8(nom)).arg(index);
+QString control_name(const char* name, int index) {
+  return index < 0 ? QString::fromUtf8(name) : QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
-QLabel* label(const QWidget* racine, const char* nom, int index) { return controle<QLabel>(racine, nom, index); }
+QLabel* label(const QWidget* root, const char* name, int index) { return control<QLabel>(root, name, index); }
+QLabel* label(const QWidget* root, const zelto::LabelGroup& group, int index) {
+  return control<QLabel>(root, group.name.data(), index);
+}
 
-QColor couleur(zelto::Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor color(zelto::Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-QColor couleur_texte_normale() { return QApplication::palette().color(QPalette::ButtonText); }
+QColor normal_text_color() { return QApplication::palette().color(QPalette::ButtonText); }
 
-void fixer_fond(QWidget* w, zelto::Rgb rgb) {
+void set_back_color(QWidget* w, zelto::Rgb rgb) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, couleur(rgb));
+  p.setColor(QPalette::Window, color(rgb));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
 
-void fixer_encre(QWidget* w, const QColor& c) {
+void set_fore_color(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::Text, c);
@@ -40,127 +45,172 @@ void fixer_encre(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-QColor encre(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
-QColor fond(const QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor fore_color(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor back_color(const QWidget* w) { return w->palette().color(QPalette::Window); }
 
 namespace {
 
-QWidget* creer(QWidget* parent, const ControlSpec& s) {
+QWidget* make(QWidget* parent, const ControlSpec& s) {
   const QString caption = QString::fromUtf8(s.caption);
-  switch (s.sorte) {
-    case Sorte::Label: {
+  switch (s.kind) {
+    case Kind::Label: {
       auto* l = new QLabel(caption, parent);
-      l->setAlignment(s.alignement);
-      l->setWordWrap(s.retour_ligne);
-      if (s.bordure) {
+      l->setAlignment(s.alignment);
+      l->setWordWrap(s.word_wrap);
+      if (s.border) {
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setLineWidth(1);
       }
       return l;
     }
-    case Sorte::Cadre: return new QGroupBox(caption, parent);
-    case Sorte::Ligne:
-      return new LigneWidget(parent, s.left, s.top, s.width, s.height,
-                             s.encre ? couleur(*s.encre) : QColor(Qt::black), s.epaisseur);
-    case Sorte::Forme:
-      return new FormeWidget(parent, s.dessin, s.encre ? couleur(*s.encre) : QColor(Qt::black),
-                             s.fond ? std::optional<QColor>(couleur(*s.fond)) : std::nullopt, s.epaisseur);
-    case Sorte::Bouton: return new QPushButton(caption, parent);
-    case Sorte::Texte: return new QLineEdit(caption, parent);
-    case Sorte::Case: return new QCheckBox(caption, parent);
-    case Sorte::Liste: {
+    case Kind::Frame: return new QGroupBox(caption, parent);
+    case Kind::Line:
+      return new LineWidget(parent, s.left, s.top, s.width, s.height,
+                            s.fore_color ? color(*s.fore_color) : QColor(Qt::black), s.border_width);
+    case Kind::Shape:
+      return new ShapeWidget(parent, s.shape, s.fore_color ? color(*s.fore_color) : QColor(Qt::black),
+                             s.back_color ? std::optional<QColor>(color(*s.back_color)) : std::nullopt,
+                             s.border_width);
+    case Kind::Button: return new QPushButton(caption, parent);
+    case Kind::TextBox: return new QLineEdit(caption, parent);
+    case Kind::CheckBox: return new QCheckBox(caption, parent);
+    case Kind::ComboBox: {
       auto* c = new QComboBox(parent);
       c->setEditable(true);
       c->setInsertPolicy(QComboBox::NoInsert);
       c->setEditText(caption);
       return c;
     }
+    case Kind::TextArea: {
+      auto* t = new QPlainTextEdit(caption, parent);
+      t->setReadOnly(true);
+      t->setLineWrapMode(QPlainTextEdit::NoWrap);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      return t;
+    }
   }
   return nullptr;
 }
 
+QWidget* find_control(const QWidget* root, const ControlSpec& s) {
+  QWidget* w = control(root, s.name, s.index);
+  if (!w) throw std::logic_error("no control " + control_name(s.name, s.index).toStdString());
+  return w;
+}
+
 }  // namespace
 
-void construire(QWidget* fenetre, std::span<const ControlSpec> table) {
+void build_controls(QWidget* window, std::span<const ControlSpec> table) {
   for (const ControlSpec& s : table) {
-    QWidget* parent = fenetre;
-    if (s.conteneur) {
-      parent = fenetre->findChild<QWidget*>(QString::fromUtf8(s.conteneur));
-      Q_ASSERT_X(parent, "construire", s.conteneur);
-      if (!parent) parent = fenetre;
+    QWidget* parent = window;
+    if (s.container) {
+      parent = window->findChild<QWidget*>(QString::fromUtf8(s.container));
+      if (!parent) throw std::logic_error(std::string("no container ") + s.container + " before " + s.name);
     }
-    QWidget* w = creer(parent, s);
-    w->setObjectName(nom_controle(s.nom, s.index));
-    w->setFont(police(QString::fromUtf8(s.police.famille), s.police.points, s.police.gras));
-    if (s.sorte != Sorte::Ligne) w->setGeometry(px_rect(s.left, s.top, s.width, s.height));
-    if (s.fond && s.sorte != Sorte::Forme) fixer_fond(w, *s.fond);
-    if (s.encre && s.sorte != Sorte::Ligne && s.sorte != Sorte::Forme) fixer_encre(w, couleur(*s.encre));
+    QWidget* w = make(parent, s);
+    w->setObjectName(control_name(s.name, s.index));
+    w->setFont(make_font(QString::fromUtf8(s.font.family), s.font.points, s.font.bold));
+    if (s.kind != Kind::Line) w->setGeometry(px_rect(s.left, s.top, s.width, s.height));
+    if (s.back_color && s.kind != Kind::Shape) set_back_color(w, *s.back_color);
+    if (s.fore_color && s.kind != Kind::Line && s.kind != Kind::Shape) set_fore_color(w, color(*s.fore_color));
     w->setVisible(s.visible);
   }
 }
 
-void appliquer(QWidget* racine, const zelto::Captions& captions) {
-  for (const auto& [nom, cell] : captions.entries()) {
+void clear_controls(const QWidget* root, std::span<const ControlSpec> table) {
+  for (const ControlSpec& s : table) {
+    if (s.clear == Clear::No) continue;
+    QWidget* w = find_control(root, s);
+    if (auto* l = qobject_cast<QLabel*>(w))
+      l->clear();
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+      t->clear();
+    if (s.clear == Clear::TextAndFore) set_fore_color(w, s.fore_color ? color(*s.fore_color) : normal_text_color());
+    if (s.clear == Clear::TextAndBack && s.back_color) set_back_color(w, *s.back_color);
+  }
+}
+
+std::vector<QWidget*> paper_controls(const QWidget* root, std::span<const ControlSpec> table, Paper paper) {
+  std::vector<QWidget*> controls;
+  for (const ControlSpec& s : table)
+    if (s.paper == paper) controls.push_back(find_control(root, s));
+  return controls;
+}
+
+ValueLabels::ValueLabels(const QWidget* root, const zelto::LabelList& list) : list_(&list) {
+  labels_.reserve(static_cast<std::size_t>(list.size()));
+  for (int slot = 0; slot < list.size(); ++slot) {
+    const std::string& name = list.name({slot});
+    auto* l = root->findChild<QLabel*>(QString::fromStdString(name));
+    if (!l) throw std::logic_error(std::string(list.window()) + " has no label " + name);
+    labels_.push_back(l);
+  }
+}
+
+void ValueLabels::apply(const zelto::Captions& captions) const {
+  if (&captions.labels() != list_)
+    throw std::logic_error(std::string(list_->window()) + " cannot show the labels of " +
+                           std::string(captions.labels().window()));
+  for (int slot = 0; slot < captions.size(); ++slot) {
+    const zelto::Cell& cell = captions[{slot}];
     if (!cell.written) continue;
-    auto* l = racine->findChild<QLabel*>(QString::fromStdString(nom));
-    if (!l) continue;
+    QLabel* l = labels_[static_cast<std::size_t>(slot)];
     l->setText(QString::fromStdString(cell.text));
-    fixer_encre(l, cell.color ? couleur(*cell.color) : couleur_texte_normale());
-    if (cell.back) fixer_fond(l, *cell.back);
+    set_fore_color(l, cell.color ? color(*cell.color) : normal_text_color());
+    if (cell.back) set_back_color(l, *cell.back);
     if (cell.width_twips) l->resize(px(*cell.width_twips), l->height());
   }
 }
 
-LigneWidget::LigneWidget(QWidget* parent, int x1, int y1, int x2, int y2, QColor couleur, int epaisseur)
-    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), couleur_(couleur), epaisseur_(epaisseur) {
+LineWidget::LineWidget(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width)
+    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(color), width_(width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  fixer_points(x1, y1, x2, y2);
+  set_points(x1, y1, x2, y2);
 }
 
-void LigneWidget::fixer_points(int x1, int y1, int x2, int y2) {
+void LineWidget::set_points(int x1, int y1, int x2, int y2) {
   x1_ = x1;
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
-  const int marge = epaisseur_ + 1;
+  const int marge = width_ + 1;
   setGeometry(std::min(px(x1), px(x2)) - marge, std::min(px(y1), px(y2)) - marge,
               std::abs(px(x2) - px(x1)) + 2 * marge + 1, std::abs(px(y2) - px(y1)) + 2 * marge + 1);
   update();
 }
 
-void LigneWidget::paintEvent(QPaintEvent*) {
+void LineWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(couleur_, epaisseur_));
+  p.setPen(QPen(color_, width_));
   const QPoint origine = pos();
   p.drawLine(px_point(x1_, y1_) - origine, px_point(x2_, y2_) - origine);
 }
 
-FormeWidget::FormeWidget(QWidget* parent, Dessin dessin, QColor bord, std::optional<QColor> remplissage,
-                         int epaisseur)
-    : QWidget(parent), dessin_(dessin), bord_(bord), remplissage_(remplissage), epaisseur_(epaisseur) {
+ShapeWidget::ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::optional<QColor> fill, int width)
+    : QWidget(parent), shape_(shape), border_(border), fill_(fill), width_(width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FormeWidget::paintEvent(QPaintEvent*) {
+void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(bord_, epaisseur_));
-  p.setBrush(remplissage_ ? QBrush(*remplissage_) : Qt::NoBrush);
-  const int m = epaisseur_;
+  p.setPen(QPen(border_, width_));
+  p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
+  const int m = width_;
   QRect r = rect().adjusted(m / 2, m / 2, -(m + 1) / 2 - 1 + 1, -(m + 1) / 2 - 1 + 1);
   r.adjust(0, 0, -1, -1);
-  if (dessin_ == Dessin::Cercle || dessin_ == Dessin::Carre) {
+  if (shape_ == ShapeKind::Circle || shape_ == ShapeKind::Square) {
     const int cote = std::min(r.width(), r.height());
     r = QRect(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote);
   }
-  switch (dessin_) {
-    case Dessin::Rectangle:
-    case Dessin::Carre: p.drawRect(r); break;
-    case Dessin::Ovale:
-    case Dessin::Cercle: p.drawEllipse(r); break;
-    case Dessin::RectangleArrondi: p.drawRoundedRect(r, 6, 6); break;
-    case Dessin::Triangle: {
+  switch (shape_) {
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: p.drawRect(r); break;
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::RoundedRectangle: p.drawRoundedRect(r, 6, 6); break;
+    case ShapeKind::Triangle: {
       const QPointF sommets[] = {{r.left() + r.width() / 2.0, static_cast<qreal>(r.top())},
                                  QPointF(r.bottomRight()), QPointF(r.bottomLeft())};
       p.drawPolygon(sommets, 3);

@@ -16,24 +16,24 @@ QString premiere_installee(const QStringList& familles, const QString& repli) {
 
 }  // namespace
 
-QString famille_fixe() {
+QString fixed_family() {
   return premiere_installee({"Liberation Mono", "DejaVu Sans Mono"},
                             QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 }
 
-void installer_polices() {
+void install_fonts() {
   const QString sans = premiere_installee({"Liberation Sans", "Arimo", "DejaVu Sans"},
                                           QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-  const QString fixe = famille_fixe();
+  const QString fixe = fixed_family();
   for (const char* f : {"MS Sans Serif", "Arial"}) QFont::insertSubstitution(f, sans);
   for (const char* f : {"Courier", "Courier New"}) QFont::insertSubstitution(f, fixe);
 }
 
-QFont police(const QString& famille, double points, bool gras) {
-  QFont f(famille);
+QFont make_font(const QString& family, double points, bool bold) {
+  QFont f(family);
   f.setPointSizeF(points);
-  f.setBold(gras);
-  if (famille.startsWith("Courier")) f.setStyleHint(QFont::TypeWriter);
+  f.setBold(bold);
+  if (family.startsWith("Courier")) f.setStyleHint(QFont::TypeWriter);
   return f;
 }
 

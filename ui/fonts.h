@@ -9,12 +9,12 @@
 namespace ui {
 
 // Call once after the application object exists.
-void installer_polices();
+void install_fonts();
 
 // A font of the design: family as the design names it, size in points.
-QFont police(const QString& famille, double points, bool gras = false);
+QFont make_font(const QString& family, double points, bool bold = false);
 
 // The fixed-pitch family that stands for "Courier" and "Courier New".
-QString famille_fixe();
+QString fixed_family();
 
 }  // namespace ui

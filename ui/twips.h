@@ -5,10 +5,12 @@
 #include <QRect>
 #include <QSize>
 
+#include "core/units.h"
+
 namespace ui {
 
-inline constexpr int kTwipsParPixel = 15;
-inline constexpr int kTwipsParCm = 567;
+using zelto::kTwipsParCm;
+using zelto::kTwipsParPixel;
 
 constexpr int px(int twips) {
   return twips >= 0 ? (twips + kTwipsParPixel / 2) / kTwipsParPixel

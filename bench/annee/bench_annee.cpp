@@ -4,7 +4,7 @@
 
 namespace {
 
-const annee::Naissance kMarie{12, 7, 1975, 12 + 7 + 1975};
+const annee::DateNaissance kMarie{12, 7, 1975, 12 + 7 + 1975};
 
 void BM_CalculAnnee(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(annee::compute(kMarie, 2010, 2010));

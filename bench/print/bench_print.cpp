@@ -28,9 +28,9 @@ struct Fenetres {
     caractere->calcul();
     plan = ajouter(new plan::FPlan(personne, boxes));
     plan->calcul();
-    trace = ajouter(new trace::FTrace(personne));
+    trace = ajouter(new trace::FTrace(personne, boxes));
     trace->calcul();
-    annee = ajouter(new annee::FAnnee(personne));
+    annee = ajouter(new annee::FAnnee(personne, boxes));
     ui::fixer_fichier_pdf(dossier.filePath("bench.pdf"));
     ui::SelectPrinter(ui::kFichierPdf);
   }
@@ -91,7 +91,7 @@ BENCHMARK(BM_QuatreFenetresUnDocument)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  ui::installer_polices();
+  ui::install_fonts();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -12,7 +12,7 @@ nlohmann::ordered_json exporter(std::vector<std::string> plus) {
                                    "--year", "1975", "--view", "annee"};
   args.insert(args.end(), plus.begin(), plus.end());
   std::ostringstream out, err;
-  EXPECT_EQ(shell::executer_export(args, out, err), shell::kSortieOk) << err.str();
+  EXPECT_EQ(shell::run_export(args, out, err), shell::kExitOk) << err.str();
   return nlohmann::ordered_json::parse(out.str());
 }
 

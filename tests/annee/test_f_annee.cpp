@@ -29,14 +29,15 @@ class FenetreAnnee : public ::testing::Test {
   void charger(zelto::Date aujourdhui) {
     horloge_ = std::make_unique<ui::HorlogeFixe>(aujourdhui);
     zone_.resize(1300, 800);
-    fenetre_ = new FAnnee(personne_);
+    fenetre_ = new FAnnee(personne_, boxes_);
     sous_ = zone_.addSubWindow(fenetre_);
     fenetre_->charger();
   }
   QString texte(const char* nom, int index = -1) const { return label(fenetre_, nom, index)->text(); }
-  void cliquer(const char* bouton) { ui::controle<QPushButton>(fenetre_, bouton)->click(); }
+  void cliquer(const char* bouton) { ui::control<QPushButton>(fenetre_, bouton)->click(); }
 
   zelto::StoredPerson personne_ = marie();
+  ui::BoxesEnMemoire boxes_;
   std::unique_ptr<ui::HorlogeFixe> horloge_;
   QMdiArea zone_;
   FAnnee* fenetre_ = nullptr;
@@ -63,14 +64,14 @@ TEST_F(FenetreAnnee, ChargementMontreLAnneeCourante) {
 
 TEST_F(FenetreAnnee, DispositionDesColonnesEtDesLignes) {
   charger({2010, 6, 1});
-  EXPECT_EQ(ui::fond(fenetre_), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(fenetre_), QColor(255, 255, 128));
   const char* lettres = "JFMAMJJASONDJFM";
   for (int i = 1; i <= 15; ++i) {
     const int left = 2040 + 960 * (i - 1);
     EXPECT_EQ(texte("Label3", i), QString(QChar(lettres[i - 1]))) << i;
     EXPECT_EQ(label(fenetre_, "l_mu", i)->geometry(), QRect(px(left), px(1800), px(855), px(300))) << i;
     EXPECT_EQ(label(fenetre_, "l_resm", i)->geometry(), QRect(px(left), px(7080), px(855), px(300))) << i;
-    EXPECT_EQ(ui::fond(label(fenetre_, "l_amb", i)), QColor(Qt::white));
+    EXPECT_EQ(ui::back_color(label(fenetre_, "l_amb", i)), QColor(Qt::white));
   }
   EXPECT_EQ(label(fenetre_, "l_diff", 2)->geometry(), QRect(px(7800), px(3960), px(5655), px(300)));
   EXPECT_EQ(label(fenetre_, "l_diff", 4)->geometry(), QRect(px(2040), px(4440), px(11415), px(300)));
@@ -84,7 +85,7 @@ TEST_F(FenetreAnnee, DispositionDesColonnesEtDesLignes) {
   };
   for (const Trait& t : {Trait{"Line1", 4845, 720}, Trait{"Line2", 7740, 720}, Trait{"Line3", 10620, 720},
                          Trait{"Line4", 13485, 120}}) {
-    const auto* l = ui::controle<ui::LigneWidget>(fenetre_, t.nom);
+    const auto* l = ui::control<ui::LineWidget>(fenetre_, t.nom);
     ASSERT_NE(l, nullptr) << t.nom;
     EXPECT_EQ(l->x1(), t.x);
     EXPECT_EQ(l->x2(), t.x);

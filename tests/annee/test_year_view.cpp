@@ -14,14 +14,14 @@ using Ligne = std::vector<std::string>;
 // The texts of one label array, in index order, as the window shows them.
 Ligne ligne(const zelto::Captions& c, const std::string& nom, int premier, int dernier) {
   Ligne l;
-  for (int i = premier; i <= dernier; ++i) l.push_back(c.at(zelto::nom_label(nom, i)).text);
+  for (int i = premier; i <= dernier; ++i) l.push_back(c.at(zelto::label_name(nom, i)).text);
   return l;
 }
 Ligne mois(const zelto::Captions& c, const std::string& nom) { return ligne(c, nom, 1, kColonnes); }
 
-Naissance naissance(int jour, int mois, int annee) { return {jour, mois, annee, jour + mois + annee}; }
+DateNaissance naissance(int jour, int mois, int annee) { return {jour, mois, annee, jour + mois + annee}; }
 
-const Naissance kMarie = naissance(12, 7, 1975);  // S = 1994
+const DateNaissance kMarie = naissance(12, 7, 1975);  // S = 1994
 
 class ExempleMarie : public ::testing::Test {
  protected:

@@ -157,7 +157,7 @@ TEST(Caractere, JeanPierreMartin) {
 TEST(Caractere, LabelsDansLOrdreDeLExport) {
   std::vector<std::string> attendus;
   const auto plage = [&](const char* nom, int premier, int dernier) {
-    for (int i = premier; i <= dernier; ++i) attendus.push_back(zelto::nom_label(nom, i));
+    for (int i = premier; i <= dernier; ++i) attendus.push_back(zelto::label_name(nom, i));
   };
   plage("Grille", 1, 9);
   plage("inclu", 0, 6);

@@ -7,9 +7,9 @@
 
 namespace {
 
-nlohmann::ordered_json exporter(std::vector<std::string> args, int statut_attendu = shell::kSortieOk) {
+nlohmann::ordered_json exporter(std::vector<std::string> args, int statut_attendu = shell::kExitOk) {
   std::ostringstream out, err;
-  EXPECT_EQ(shell::executer_export(args, out, err), statut_attendu) << err.str();
+  EXPECT_EQ(shell::run_export(args, out, err), statut_attendu) << err.str();
   return out.str().empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(out.str());
 }
 
@@ -60,7 +60,7 @@ TEST(ExportCaractere, NomTropLongRefuse) {
   std::vector<std::string> args = marie();
   args[1] = std::string(1001, 'a');
   std::ostringstream out, err;
-  EXPECT_EQ(shell::executer_export(args, out, err), shell::kSortieControle);
+  EXPECT_EQ(shell::run_export(args, out, err), shell::kExitCheck);
   EXPECT_TRUE(out.str().empty());
   EXPECT_EQ(err.str(), "Le prénom est trop long (1000 caractères au plus)\n");
 }

@@ -41,7 +41,7 @@ class FenetreCaractere : public ::testing::Test {
     return label;
   }
   QString texte(const char* nom, int index = -1) { return l(nom, index)->text(); }
-  QColor encre(const char* nom, int index = -1) { return ui::encre(l(nom, index)); }
+  QColor encre(const char* nom, int index = -1) { return ui::fore_color(l(nom, index)); }
 
   ui::RecordingMessages messages_;
   ui::BoxesEnMemoire boxes_;
@@ -65,7 +65,7 @@ TEST_F(FenetreCaractere, CalculStockeLaPersonneEtEcritLesLabels) {
   EXPECT_EQ(texte("np", 8), "13");
   EXPECT_EQ(encre("np", 8), kRouge);
   EXPECT_EQ(texte("synth", 0), "6");
-  EXPECT_EQ(encre("synth", 0), ui::couleur_texte_normale());
+  EXPECT_EQ(encre("synth", 0), ui::normal_text_color());
   EXPECT_EQ(texte("l_prenom"), "MARIE");
   EXPECT_EQ(texte("np", 2), " 1 95");
   EXPECT_EQ(texte("naiss", 3), "D = 4");
@@ -108,8 +108,8 @@ TEST_F(FenetreCaractere, FenetreCadresEtLabelsEnTwips) {
       {"lettre", 6, "Frame6", 3840, 2400, 1215, 315},
   };
   for (const Place& p : places) {
-    SCOPED_TRACE(ui::nom_controle(p.nom, p.index).toStdString());
-    QWidget* w = ui::controle(fenetre_, p.nom, p.index);
+    SCOPED_TRACE(ui::control_name(p.nom, p.index).toStdString());
+    QWidget* w = ui::control(fenetre_, p.nom, p.index);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget()->objectName(), p.dans);
     EXPECT_EQ(w->geometry(), ui::px_rect(p.left, p.top, p.width, p.height));
@@ -118,9 +118,9 @@ TEST_F(FenetreCaractere, FenetreCadresEtLabelsEnTwips) {
   for (const char* cadre : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame7", "Frame8(4)",
                             "Frame9", "Frame10", "Frame11"})
     EXPECT_NE(fenetre_->findChild<QGroupBox*>(cadre), nullptr) << cadre;
-  EXPECT_EQ(ui::controle<QGroupBox>(fenetre_, "Frame2")->title(), "Inclusion");
-  EXPECT_EQ(ui::controle<QGroupBox>(fenetre_, "Frame10")->title(), "Naissance");
-  EXPECT_EQ(ui::controle<QGroupBox>(fenetre_, "Frame3")->title(), "Mode d'expression");
+  EXPECT_EQ(ui::control<QGroupBox>(fenetre_, "Frame2")->title(), "Inclusion");
+  EXPECT_EQ(ui::control<QGroupBox>(fenetre_, "Frame10")->title(), "Naissance");
+  EXPECT_EQ(ui::control<QGroupBox>(fenetre_, "Frame3")->title(), "Mode d'expression");
   EXPECT_EQ(texte("linclu", 11), "Nombre de réalisation :");
   EXPECT_EQ(texte("lnaiss", 1), "Difficulté :");
   EXPECT_EQ(texte("Grille", 18), "I O R Z");
@@ -132,22 +132,22 @@ TEST_F(FenetreCaractere, FenetreCadresEtLabelsEnTwips) {
   EXPECT_EQ(l("ltitre")->font().pointSizeF(), 12);
   for (const char* ligne : {"Line1", "Line2", "Line3", "Line4", "Line15", "Line16", "Line20", "Line21", "Line22",
                             "Line23", "Line24"})
-    EXPECT_NE(ui::controle<ui::LigneWidget>(fenetre_, ligne), nullptr) << ligne;
+    EXPECT_NE(ui::control<ui::LineWidget>(fenetre_, ligne), nullptr) << ligne;
   for (const char* forme : {"Shape1", "Shape2", "Shape3"})
-    EXPECT_NE(ui::controle<ui::FormeWidget>(fenetre_, forme), nullptr) << forme;
+    EXPECT_NE(ui::control<ui::ShapeWidget>(fenetre_, forme), nullptr) << forme;
 }
 
 TEST_F(FenetreCaractere, Fonds) {
-  EXPECT_EQ(ui::fond(fenetre_), QColor(255, 255, 128));
-  EXPECT_EQ(ui::fond(ui::controle(fenetre_, "Frame5")), QColor(255, 255, 128));
-  EXPECT_EQ(ui::fond(ui::controle(fenetre_, "Frame4")), QColor(128, 128, 255));
-  EXPECT_EQ(ui::fond(ui::controle(fenetre_, "Frame6")), QColor(128, 0, 128));
-  EXPECT_EQ(ui::fond(l("l_prenom")), QColor(192, 192, 192));
-  EXPECT_EQ(ui::fond(l("np", 5)), QColor(224, 224, 224));
-  EXPECT_EQ(ui::fond(l("vie", 1)), QColor(224, 224, 224));
-  EXPECT_EQ(ui::fond(l("vie", 3)), QColor(255, 255, 128));
-  EXPECT_EQ(ui::fond(l("np", 6)), QColor(255, 255, 128));
-  EXPECT_EQ(ui::fond(l("ltitre")), QColor(255, 255, 255));
+  EXPECT_EQ(ui::back_color(fenetre_), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(ui::control(fenetre_, "Frame5")), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(ui::control(fenetre_, "Frame4")), QColor(128, 128, 255));
+  EXPECT_EQ(ui::back_color(ui::control(fenetre_, "Frame6")), QColor(128, 0, 128));
+  EXPECT_EQ(ui::back_color(l("l_prenom")), QColor(192, 192, 192));
+  EXPECT_EQ(ui::back_color(l("np", 5)), QColor(224, 224, 224));
+  EXPECT_EQ(ui::back_color(l("vie", 1)), QColor(224, 224, 224));
+  EXPECT_EQ(ui::back_color(l("vie", 3)), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(l("np", 6)), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(l("ltitre")), QColor(255, 255, 255));
 }
 
 // Each digit stands exactly under its letter: the same fixed-pitch font, the same width and
@@ -275,7 +275,7 @@ TEST_F(FenetreCaractere, EffacerVideCeQuIlListe) {
     for (int i = e.premier; i <= e.dernier; ++i) EXPECT_EQ(texte(e.nom, i), "") << e.nom << i;
   EXPECT_EQ(texte("l_prenom"), "");
   EXPECT_EQ(texte("l_nom"), "");
-  EXPECT_EQ(encre("np", 8), ui::couleur_texte_normale());
+  EXPECT_EQ(encre("np", 8), ui::normal_text_color());
   // Not listed: they keep their text until the next run.
   EXPECT_EQ(texte("synth", 0), "6");
   EXPECT_EQ(texte("dif", 0), "5");

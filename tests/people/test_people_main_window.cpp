@@ -31,7 +31,7 @@ using zelto::Champ;
 class FenetreEtPersonnes : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(FabriqueVues{fausse_vue("caractere", journal), fausse_vue("plan", journal),
+    f = std::make_unique<FMdi>(WindowMakers{fausse_vue("caractere", journal), fausse_vue("plan", journal),
                                             fausse_vue("trace", journal), fausse_vue("annee", journal)},
                                DataFolder{QString::fromStdString(d.chemin().string() + "/"), true});
     f->resize(1240, 760);
@@ -50,7 +50,7 @@ class FenetreEtPersonnes : public ::testing::Test {
     for (int i = 0; i < 5; ++i) l << f->boite(static_cast<Champ>(i))->text();
     return l;
   }
-  void cliquer(const char* bouton) { ui::controle<QPushButton>(f.get(), bouton)->click(); }
+  void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
   void choisir(const char* entree) { f->findChild<QAction*>(entree)->trigger(); }
   Ouvrir* dialogue() const { return f->espace()->findChild<Ouvrir*>("Ouvrir"); }
   void toutes_les_fenetres() {
@@ -104,7 +104,7 @@ TEST_F(FenetreEtPersonnes, OuvrirSansFichier) {
   ASSERT_NE(dialogue(), nullptr);
   ASSERT_EQ(messages.vus.size(), 1u);
   EXPECT_EQ(messages.vus[0].texte, "Pas de données enregistrées");
-  EXPECT_FALSE(ui::controle<QPushButton>(dialogue(), "Command2")->isEnabled());
+  EXPECT_FALSE(ui::control<QPushButton>(dialogue(), "Command2")->isEnabled());
 }
 
 TEST_F(FenetreEtPersonnes, BoutonOuvrirRemplitLesBoitesEtFermeCaractereEtPlan) {
@@ -114,9 +114,9 @@ TEST_F(FenetreEtPersonnes, BoutonOuvrirRemplitLesBoitesEtFermeCaractereEtPlan) {
   cliquer("Command1");
   Ouvrir* o = dialogue();
   ASSERT_NE(o, nullptr);
-  auto* liste = ui::controle<QListView>(o, "List1");
+  auto* liste = ui::control<QListView>(o, "List1");
   liste->selectionModel()->select(liste->model()->index(1, 0), QItemSelectionModel::Select);  // Martin
-  ui::controle<QPushButton>(o, "Command2")->click();
+  ui::control<QPushButton>(o, "Command2")->click();
 
   EXPECT_EQ(boites(), (QStringList{"Élise", "Martin", "05", "03", "1960"}));
   ferme_et_ouvre(Vue::Caractere, false);
@@ -132,7 +132,7 @@ TEST_F(FenetreEtPersonnes, DoubleClicParLeMenuFermeAussiLAnnee) {
   ecrire_octets(d / "Rovazaru.txt", kMartin + kDupont);
   toutes_les_fenetres();
   choisir("m_ouvrir");
-  auto* liste = ui::controle<QListView>(dialogue(), "List1");
+  auto* liste = ui::control<QListView>(dialogue(), "List1");
   const QPoint centre = liste->visualRect(liste->model()->index(0, 0)).center();  // Dupont
   QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);

@@ -32,7 +32,7 @@ class FenetrePlan : public ::testing::Test {
     return label;
   }
   QString an(int k) const { return l("l_an", k)->text(); }
-  void cliquer(const char* bouton) { ui::controle<QPushButton>(&fenetre_, bouton)->click(); }
+  void cliquer(const char* bouton) { ui::control<QPushButton>(&fenetre_, bouton)->click(); }
 
   ui::HorlogeFixe horloge_;
   ui::RecordingMessages messages_;
@@ -44,7 +44,7 @@ class FenetrePlan : public ::testing::Test {
 TEST_F(FenetrePlan, DispositionEtLibelles) {
   EXPECT_EQ(fenetre_.objectName(), "f_plan");
   EXPECT_EQ(fenetre_.windowTitle(), "Plan de vie");
-  EXPECT_EQ(ui::fond(&fenetre_), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(&fenetre_), QColor(255, 255, 128));
   const struct {
     const char* label;
     const char* caption;
@@ -82,13 +82,13 @@ TEST_F(FenetrePlan, DispositionEtLibelles) {
   }
   EXPECT_EQ(l("l_an", 1)->geometry(), ui::px_rect(2280, 120, 855, 375));
   EXPECT_EQ(l("l_arcane", 9)->geometry(), ui::px_rect(10920, 9000, 855, 255));
-  EXPECT_EQ(ui::fond(l("l_preoc", 5)), QColor(Qt::white));
+  EXPECT_EQ(ui::back_color(l("l_preoc", 5)), QColor(Qt::white));
   EXPECT_DOUBLE_EQ(l("l_preoc", 5)->font().pointSizeF(), 12);
   QLabel* titre = l("ltitre");
   EXPECT_FALSE(titre->isVisibleTo(&fenetre_));
   EXPECT_TRUE(titre->font().bold());
-  auto* moins = ui::controle<QPushButton>(&fenetre_, "Command1");
-  auto* plus = ui::controle<QPushButton>(&fenetre_, "Command2");
+  auto* moins = ui::control<QPushButton>(&fenetre_, "Command1");
+  auto* plus = ui::control<QPushButton>(&fenetre_, "Command2");
   ASSERT_TRUE(moins && plus);
   EXPECT_EQ(moins->text(), "-");
   EXPECT_EQ(plus->text(), "+");
@@ -107,7 +107,7 @@ TEST_F(FenetrePlan, CalculMontreLeCycleDuJour) {
 TEST_F(FenetrePlan, LaFenetreMontreCeQueLExportImprime) {
   fenetre_.calcul();
   std::ostringstream out, err;
-  ASSERT_EQ(shell::executer_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month",
+  ASSERT_EQ(shell::run_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month",
                                     "7", "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
                                    out, err),
             0)
@@ -191,7 +191,7 @@ TEST_F(FenetrePlan, PlusSArreteALaDerniereAnneeSur16Bits) {
   fenetre_.calcul();
   cliquer("Command2");
   EXPECT_EQ(an(1), "2023");
-  for (int k = 1; k <= 9; ++k) l("l_an", k)->setText(QString::number(32756 + k));
+  fenetre_.fixer_premiere_annee(32757);
   cliquer("Command2");
   EXPECT_EQ(an(9), "32766");
   cliquer("Command2");
@@ -236,12 +236,12 @@ TEST_F(FenetrePlan, LesValeursLonguesTiennentDansLeurCase) {
   personne_.record.annee = 1;
   boxes_.texte.annee = U"1";
   fenetre_.calcul();
-  for (int k = 1; k <= 9; ++k) l("l_an", k)->setText(QString::number(32758 + k));
+  fenetre_.fixer_premiere_annee(32759);
   fenetre_.calcul_annee();
   QLabel* age = l("l_age", 1);
   EXPECT_EQ(age->text(), "32758/7");
   // Age 128: 1+2+8 = 11.
-  for (int k = 1; k <= 9; ++k) l("l_an", k)->setText(QString::number(128 + k));
+  fenetre_.fixer_premiere_annee(129);
   fenetre_.calcul_annee();
   EXPECT_EQ(l("l_age", 1)->text(), "128/11/2");
   for (const char* n : {"l_age", "l_anc", "l_arcane", "l_an"})

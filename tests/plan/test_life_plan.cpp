@@ -28,7 +28,7 @@ const std::vector<std::string> kRangees = {
 
 std::vector<std::string> colonne(const zelto::Captions& c, int i) {
   std::vector<std::string> textes;
-  for (const auto& r : kRangees) textes.push_back(c.at(zelto::nom_label(r, i)).text);
+  for (const auto& r : kRangees) textes.push_back(c.at(zelto::label_name(r, i)).text);
   return textes;
 }
 
@@ -279,7 +279,7 @@ TEST(PlanDeVie, ColonnesAvantLaNaissance) {
     for (const char* vide :
          {"l_lpas", "l_vibration", "l_cn", "l_majn", "l_minn", "l_actif", "l_passif", "l_mixte", "l_voyelles",
           "l_consonnes", "l_amb", "l_aphy", "l_courant", "l_preoc", "l_profec", "l_anc"})
-      EXPECT_EQ(c.at(zelto::nom_label(vide, i)).text, "") << vide << " " << i;
+      EXPECT_EQ(c.at(zelto::label_name(vide, i)).text, "") << vide << " " << i;
   // 2022, the birth year: the walks begin; elders 2022 + 6 = 2028 -> 12/3.
   EXPECT_EQ(c.at("l_lpas(7)").text, "A=1");
   EXPECT_EQ(c.at("l_profec(7)").text, "I");

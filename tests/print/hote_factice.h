@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "fenetre_essai.h"
-#include "shell/hote_impression.h"
+#include "shell/print_host.h"
 
 namespace test_impression {
 
@@ -24,7 +24,7 @@ inline QString nom_vue(Vue v) {
   return {};
 }
 
-class HoteFactice final : public shell::HoteImpression {
+class HoteFactice final : public shell::PrintHost {
  public:
   HoteFactice() {
     for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})

@@ -82,9 +82,9 @@ class Cups : public ::testing::Test {
   void imprimer(const std::vector<const char*>& cases, const QString& imprimante = QString()) {
     dialogue = new shell::FImprimer(hote);
     dialogue->show();
-    for (const char* nom : cases) ui::controle<QCheckBox>(dialogue.data(), nom)->setChecked(true);
-    if (!imprimante.isNull()) ui::controle<QComboBox>(dialogue.data(), "cboPrinterList")->setEditText(imprimante);
-    ui::controle<QPushButton>(dialogue.data(), "OKButton")->click();
+    for (const char* nom : cases) ui::control<QCheckBox>(dialogue.data(), nom)->setChecked(true);
+    if (!imprimante.isNull()) ui::control<QComboBox>(dialogue.data(), "cboPrinterList")->setEditText(imprimante);
+    ui::control<QPushButton>(dialogue.data(), "OKButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -172,16 +172,16 @@ TEST_F(Cups, FichierPdfBesideTheQueues) {
 }
 
 TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
-  shell::FMdi f(shell::fabrique_du_programme(), shell::DataFolder{});
+  shell::FMdi f(shell::program_windows(), shell::DataFolder{});
   f.show();
   const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
   for (int i = 0; i < 5; ++i) f.fixer_texte(static_cast<zelto::Champ>(i), textes[i]);
   f.findChild<QAction*>("m_imprimer")->trigger();
   shell::FImprimer* d = f.dialogue_impression();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(ui::controle<QComboBox>(d, "cboPrinterList")->currentText(), file);
-  for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) ui::controle<QCheckBox>(d, c)->setChecked(true);
-  ui::controle<QPushButton>(d, "OKButton")->click();
+  EXPECT_EQ(ui::control<QComboBox>(d, "cboPrinterList")->currentText(), file);
+  for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) ui::control<QCheckBox>(d, c)->setChecked(true);
+  ui::control<QPushButton>(d, "OKButton")->click();
   EXPECT_TRUE(messages.vus.empty());
   ASSERT_TRUE(attendre_la_file(file, sortie));
   const PdfLu pdf = lire_pdf(sortie);

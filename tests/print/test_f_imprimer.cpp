@@ -47,7 +47,7 @@ class DialogueImprimer : public ::testing::Test {
   }
   template <typename T = QWidget>
   T* c(const char* nom) const {
-    return ui::controle<T>(dialogue.data(), nom);
+    return ui::control<T>(dialogue.data(), nom);
   }
   void cocher(const std::vector<const char*>& cases) {
     for (const char* nom : cases) c<QCheckBox>(nom)->setChecked(true);
@@ -90,7 +90,7 @@ TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
   EXPECT_FALSE(dialogue->isModal());
   // 6795 x 3210 twips at 15 twips a pixel.
   EXPECT_EQ(dialogue->size(), QSize(453, 214));
-  EXPECT_EQ(ui::fond(dialogue), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(dialogue), QColor(255, 255, 128));
   struct Cas {
     const char* nom;
     const char* classe;
@@ -123,7 +123,7 @@ TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
       EXPECT_EQ(g->title(), x.texte);
     }
     if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w)) {
-      EXPECT_EQ(ui::fond(w), QColor(255, 255, 128));
+      EXPECT_EQ(ui::back_color(w), QColor(255, 255, 128));
     }
   }
   EXPECT_TRUE(c<QComboBox>("cboPrinterList")->isEditable());

@@ -11,7 +11,7 @@
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "ui/controls.h"
-#include "ui/habillage.h"
+#include "ui/paper_dressing.h"
 #include "ui/printing.h"
 
 namespace {
@@ -39,9 +39,9 @@ std::vector<Releve> relever(QWidget& fenetre) {
   tous.prepend(&fenetre);
   if (fenetre.parentWidget()) tous.prepend(fenetre.parentWidget());
   for (QWidget* w : tous) {
-    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::fond(w), w->autoFillBackground(), ui::encre(w), {}, {}};
+    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::back_color(w), w->autoFillBackground(), ui::fore_color(w), {}, {}};
     if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
-    if (auto* l = qobject_cast<ui::LigneWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
+    if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
     r.push_back(x);
   }
   return r;
@@ -53,7 +53,7 @@ void PrintTo(const Releve& r, std::ostream* os) {
       << r.texte.toStdString();
 }
 
-class Habillage : public ::testing::Test {
+class PaperDressing : public ::testing::Test {
  protected:
   void SetUp() override {
     cadre = espace.addSubWindow(fenetre);
@@ -65,7 +65,7 @@ class Habillage : public ::testing::Test {
   }
   void TearDown() override { ui::abandonner_document(); }
 
-  QWidget* c(const char* nom, int index = -1) const { return ui::controle(fenetre, nom, index); }
+  QWidget* c(const char* nom, int index = -1) const { return ui::control(fenetre, nom, index); }
 
   QMdiArea espace;
   FenetreEssai* fenetre = new FenetreEssai("Caractère");
@@ -74,13 +74,13 @@ class Habillage : public ::testing::Test {
   ImprimantesFactices imprimantes{{"Bureau"}, "Bureau"};
 };
 
-TEST_F(Habillage, DressesTheWindowForPaper) {
+TEST_F(PaperDressing, DressesTheWindowForPaper) {
   const QRect cadre_avant = cadre->geometry();
   const QSize fenetre_avant = fenetre->size();
   std::map<QString, QRect> avant;
   for (QWidget* w : fenetre->findChildren<QWidget*>()) avant[w->objectName()] = w->geometry();
   {
-    ui::Habillage habille(*fenetre, fenetre->tenue());
+    ui::PaperDressing habille(*fenetre, fenetre->tenue());
     // 300 twips are 20 pixels; 0.6 cm = 340 twips, 23 pixels (22.7 rounded).
     EXPECT_EQ(cadre->geometry(), cadre_avant.adjusted(0, 0, 0, 20));
     EXPECT_EQ(fenetre->size(), fenetre_avant + QSize(0, 20));
@@ -90,9 +90,9 @@ TEST_F(Habillage, DressesTheWindowForPaper) {
     EXPECT_EQ(c("val", 1)->geometry(), avant["val(1)"]);
     EXPECT_EQ(c("karma")->geometry(), avant["karma"]);
     // Lines move by their end points: the one on the window by 340 twips.
-    const auto* l1 = ui::controle<ui::LigneWidget>(fenetre, "Line1");
+    const auto* l1 = ui::control<ui::LineWidget>(fenetre, "Line1");
     EXPECT_EQ(QList<int>({l1->x1(), l1->y1(), l1->x2(), l1->y2()}), QList<int>({120, 4040, 8800, 4040}));
-    const auto* l2 = ui::controle<ui::LigneWidget>(fenetre, "Line2");
+    const auto* l2 = ui::control<ui::LineWidget>(fenetre, "Line2");
     EXPECT_EQ(QList<int>({l2->x1(), l2->y1(), l2->x2(), l2->y2()}), QList<int>({120, 2000, 5000, 2000}));
     // The title: top 0, left 4 cm (2268 twips, 151 pixels), 17 cm wide (9639 twips, 643).
     QLabel* titre = ui::label(fenetre, "ltitre");
@@ -100,31 +100,31 @@ TEST_F(Habillage, DressesTheWindowForPaper) {
     EXPECT_EQ(titre->text(), "Zelto Pro - Caractère - Hélène Durand");
     EXPECT_EQ(titre->geometry(), QRect(151, 0, 643, 25));
     // White paper, pale value cells, grey rows as they are, karma still red, no buttons.
-    EXPECT_EQ(ui::fond(fenetre), QColor(255, 255, 255));
-    EXPECT_EQ(ui::fond(c("Frame1")), QColor(255, 255, 255));
-    EXPECT_EQ(ui::fond(c("karma")), QColor(255, 255, 255));
-    EXPECT_EQ(ui::encre(c("karma")), QColor(192, 0, 0));
-    EXPECT_EQ(ui::fond(c("val", 1)), QColor(255, 255, 192));
-    EXPECT_EQ(ui::fond(c("gris")), QColor(192, 192, 192));
+    EXPECT_EQ(ui::back_color(fenetre), QColor(255, 255, 255));
+    EXPECT_EQ(ui::back_color(c("Frame1")), QColor(255, 255, 255));
+    EXPECT_EQ(ui::back_color(c("karma")), QColor(255, 255, 255));
+    EXPECT_EQ(ui::fore_color(c("karma")), QColor(192, 0, 0));
+    EXPECT_EQ(ui::back_color(c("val", 1)), QColor(255, 255, 192));
+    EXPECT_EQ(ui::back_color(c("gris")), QColor(192, 192, 192));
     EXPECT_TRUE(c("Command1")->isHidden());
     EXPECT_TRUE(c("Command2")->isHidden());
   }
 }
 
-TEST_F(Habillage, UndressingGivesEverythingBack) {
+TEST_F(PaperDressing, UndressingGivesEverythingBack) {
   // Whatever state the window is in: a button already hidden stays hidden, a cell the
   // computation coloured keeps its colour.
   c("Command2")->hide();
-  ui::fixer_fond(c("karma"), 0xFFFFFF);
+  ui::set_back_color(c("karma"), 0xFFFFFF);
   ui::label(fenetre, "ltitre")->setText("ancien titre");
   const auto avant = relever(*cadre);
-  { ui::Habillage habille(*fenetre, fenetre->tenue()); }
+  { ui::PaperDressing habille(*fenetre, fenetre->tenue()); }
   EXPECT_EQ(relever(*cadre), avant);
   EXPECT_TRUE(c("Command2")->isHidden());
   EXPECT_FALSE(c("Command1")->isHidden());
 }
 
-TEST_F(Habillage, PrintingGivesEverythingBackAndIsOnePage) {
+TEST_F(PaperDressing, PrintingGivesEverythingBackAndIsOnePage) {
   const auto avant = relever(*cadre);
   ASSERT_FALSE(fenetre->imprimer());
   EXPECT_EQ(relever(*cadre), avant);
@@ -132,7 +132,7 @@ TEST_F(Habillage, PrintingGivesEverythingBackAndIsOnePage) {
   EXPECT_EQ(ui::document().pages(), 1);
 }
 
-TEST_F(Habillage, AFailedPrintingStillGivesEverythingBack) {
+TEST_F(PaperDressing, AFailedPrintingStillGivesEverythingBack) {
   const auto avant = relever(*cadre);
   for (const char* cas : {"no printer", "unwritable PDF"}) {
     SCOPED_TRACE(cas);
@@ -148,7 +148,7 @@ TEST_F(Habillage, AFailedPrintingStillGivesEverythingBack) {
   }
 }
 
-TEST_F(Habillage, AMaximizedWindowStaysMaximized) {
+TEST_F(PaperDressing, AMaximizedWindowStaysMaximized) {
   cadre->showMaximized();
   const auto avant = relever(*cadre);
   ASSERT_FALSE(fenetre->imprimer());
@@ -156,18 +156,18 @@ TEST_F(Habillage, AMaximizedWindowStaysMaximized) {
   EXPECT_EQ(relever(*cadre), avant);
 }
 
-TEST_F(Habillage, AWindowOutsideAWorkspaceGrowsItself) {
+TEST_F(PaperDressing, AWindowOutsideAWorkspaceGrowsItself) {
   FenetreEssai seule("Année");
   seule.show();
   const QSize avant = seule.size();
   {
-    ui::Habillage habille(seule, seule.tenue());
+    ui::PaperDressing habille(seule, seule.tenue());
     EXPECT_EQ(seule.size(), avant + QSize(0, 20));
   }
   EXPECT_EQ(seule.size(), avant);
 }
 
-TEST_F(Habillage, ThePageShowsTheTitleOnWhitePaper) {
+TEST_F(PaperDressing, ThePageShowsTheTitleOnWhitePaper) {
   const QString fichier = dossier.filePath("essai.pdf");
   ui::fixer_fichier_pdf(fichier);
   ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));

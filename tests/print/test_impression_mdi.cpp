@@ -30,7 +30,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
  protected:
   void SetUp() override {
     f = std::make_unique<FMdi>(
-        shell::FabriqueVues{shell::fausse_vue("caractere", journal), shell::fausse_vue("plan", journal),
+        shell::WindowMakers{shell::fausse_vue("caractere", journal), shell::fausse_vue("plan", journal),
                             shell::fausse_vue("trace", journal), shell::fausse_vue("annee", journal)},
         shell::DataFolder{"/tmp/zelto-essai/", true});
     f->show();
@@ -49,9 +49,9 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
     choisir("m_imprimer");
     FImprimer* d = f->dialogue_impression();
     ASSERT_NE(d, nullptr);
-    for (const char* c : cases) ui::controle<QCheckBox>(d, c)->setChecked(true);
-    if (!imprimante.isNull()) ui::controle<QComboBox>(d, "cboPrinterList")->setEditText(imprimante);
-    ui::controle<QPushButton>(d, "OKButton")->click();
+    for (const char* c : cases) ui::control<QCheckBox>(d, c)->setChecked(true);
+    if (!imprimante.isNull()) ui::control<QComboBox>(d, "cboPrinterList")->setEditText(imprimante);
+    ui::control<QPushButton>(d, "OKButton")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   bool montree(Vue v) const {
@@ -110,7 +110,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChosenPrinterPrintsAndTheDefaultC
   EXPECT_EQ(ui::imprimante_courante(), "Bureau");
   // The next opening lists the default again.
   choisir("m_imprimer");
-  EXPECT_EQ(ui::controle<QComboBox>(f->dialogue_impression(), "cboPrinterList")->currentText(), "Bureau");
+  EXPECT_EQ(ui::control<QComboBox>(f->dialogue_impression(), "cboPrinterList")->currentText(), "Bureau");
 }
 
 }  // namespace

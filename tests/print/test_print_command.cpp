@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -28,7 +29,7 @@ class CommandePrint : public ::testing::Test {
 
   Sortie lancer(std::vector<std::string> args) {
     std::ostringstream out, err;
-    const int statut = shell::executer_print(args, out, err);
+    const int statut = shell::run_print(args, out, err);
     return {statut, out.str(), err.str()};
   }
   // Marie Dupont, born 12 July 1975, on 13 December 2026, plus `autres`.
@@ -147,6 +148,39 @@ TEST_F(CommandePrint, ExitStatusesAndMessages) {
   EXPECT_FALSE(QFileInfo::exists(dossier.filePath("a.pdf")));
   EXPECT_TRUE(imprimantes.envois.empty());
   EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the whole job, as a PDF reader extracts it, for three people against the text
+// recorded from an earlier build: the four windows print the same captions and values.
+TEST_F(CommandePrint, TheJobsTextIsAsRecorded) {
+  struct Cas {
+    const char* fixture;
+    std::vector<std::string> personne;
+  };
+  const Cas cas[] = {
+      {"marie_dupont.txt", {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7", "--year", "1975"}},
+      {"jean-pierre_de_saint-exupery.txt",
+       {"--first-name", "Jean-Pierre", "--surname", "de Saint-Exupéry-Montmorency", "--day", "29", "--month", "2",
+        "--year", "1980"}},
+      {"zoe_oeuf.txt", {"--first-name", "Zoë", "--surname", "Œuf", "--day", "31", "--month", "12", "--year", "1999"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fixture);
+    std::vector<std::string> args = c.personne;
+    for (const char* a : {"--today", "2010-06-01", "--shown-year", "2011", "--first-year", "2008", "--pdf"})
+      args.emplace_back(a);
+    args.push_back(pdf("job.pdf"));
+    const Sortie s = lancer(args);
+    ASSERT_EQ(s.statut, 0) << s.err;
+    const QByteArray texte = test_impression::lancer("pdftotext", {QString::fromStdString(pdf("job.pdf")), "-"});
+    QFile attendu(QStringLiteral(ZELTO_FIXTURES "/print_text/") + c.fixture);
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(texte, attendu.readAll());
+  }
 }
 
 }  // namespace

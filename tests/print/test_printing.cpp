@@ -48,7 +48,7 @@ class Coins {
  private:
   void poser(const char* texte, int x, int y) {
     auto* l = new QLabel(texte, &fenetre);
-    l->setFont(ui::police("Arial", 9));
+    l->setFont(ui::make_font("Arial", 9));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(x, y, 40, 20);
   }
@@ -196,7 +196,7 @@ TEST_F(Impression, OneDocumentHoldsEveryPageOnA4Landscape) {
   deuxieme.resize(300, 100);
   ASSERT_FALSE(ui::document().imprimer_fenetre(premiere));
   ASSERT_FALSE(ui::document().imprimer_fenetre(deuxieme));
-  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::police("Courier New", 9), 36));
+  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
   EXPECT_EQ(ui::document().pages(), 3);
   ASSERT_FALSE(ui::terminer_document());
   EXPECT_FALSE(ui::document_en_cours());
@@ -265,7 +265,7 @@ TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
   // Tab stops every 36 points from the left margin (27.75 points, see above): the columns
   // start at 27.75, 63.75 and 99.75 points whatever the length of what comes before.
   const QString texte = "Age\tApo\tss-cyc\r\n0\t5\t6/6\r\n12\t\t7\r\n80\t11/2\t\r\n";
-  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::police("Courier New", 9), 36.0));
+  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::make_font("Courier New", 9), 36.0));
   ASSERT_FALSE(ui::terminer_document());
   const PdfLu pdf = lire_pdf(chemin("colonnes.pdf"));
   ASSERT_EQ(pdf.nombre_pages(), 1);
@@ -292,7 +292,7 @@ TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
   choisir_pdf(chemin("long.pdf"));
   QString texte;
   for (int i = 1; i <= 150; ++i) texte += QStringLiteral("Ligne%1\tfin%1\r\n").arg(i, 3, 10, QLatin1Char('0'));
-  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::police("Courier New", 9), 36.0));
+  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::make_font("Courier New", 9), 36.0));
   ASSERT_FALSE(ui::terminer_document());
   const PdfLu pdf = lire_pdf(chemin("long.pdf"));
   // 190 mm of paper hold fewer than 60 lines of 9 points: 150 lines take 3 pages or more.
@@ -320,7 +320,7 @@ TEST_F(Impression, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
   QLabel page("Zelto");
   page.resize(200, 50);
   ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::police("Courier New", 9), 36));
+  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
   EXPECT_TRUE(imprimantes.envois.empty());
   ASSERT_FALSE(ui::terminer_document());
   ASSERT_EQ(imprimantes.envois.size(), 1u);
@@ -378,7 +378,7 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->message.startsWith(c.message)) << e->message.toStdString();
     // Once failed, the document reports that failure to the next window and at the end.
-    const ui::Echec ensuite = ui::document().imprimer_texte("x", ui::police("Courier New", 9), 36);
+    const ui::Echec ensuite = ui::document().imprimer_texte("x", ui::make_font("Courier New", 9), 36);
     ASSERT_TRUE(ensuite);
     EXPECT_EQ(ensuite->message, e->message);
     const ui::Echec fin = ui::terminer_document();

@@ -53,10 +53,10 @@ std::vector<Releve> relever(QWidget& fenetre) {
   tous.prepend(&fenetre);
   tous.prepend(fenetre.parentWidget());
   for (QWidget* w : tous) {
-    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::fond(w), w->autoFillBackground(), ui::encre(w),
+    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::back_color(w), w->autoFillBackground(), ui::fore_color(w),
              {},              {},            w->font()};
     if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
-    if (auto* l = qobject_cast<ui::LigneWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
+    if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) x.texte = t->toPlainText();
     r.push_back(x);
   }
@@ -145,7 +145,7 @@ TEST_F(VuesImprimees, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
   calculer_la_personne(saisie("  Hélène ", " Durand  ", "3", "11", "1982"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
   plan->calcul();
-  auto* annee = ajouter(new annee::FAnnee(personne));
+  auto* annee = ajouter(new annee::FAnnee(personne, boxes));
   struct Cas {
     ui::AnalysisWindow* fenetre;
     const char* titre;
@@ -173,9 +173,9 @@ TEST_F(VuesImprimees, EveryWindowIsAsItWasAfterPrinting) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
   plan->calcul();
-  auto* trace = ajouter(new trace::FTrace(personne));
+  auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();
-  auto* annee = ajouter(new annee::FAnnee(personne));
+  auto* annee = ajouter(new annee::FAnnee(personne, boxes));
   for (ui::AnalysisWindow* w : std::initializer_list<ui::AnalysisWindow*>{caractere, plan, trace, annee}) {
     SCOPED_TRACE(w->objectName().toStdString());
     const auto avant = relever(*w);
@@ -201,7 +201,7 @@ TEST_F(VuesImprimees, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   QLabel* rouge = nullptr;
   for (QLabel* l : caractere->findChildren<QLabel*>())
-    if (!l->isHidden() && !l->text().isEmpty() && ui::encre(l) == QColor(192, 0, 0)) rouge = l;
+    if (!l->isHidden() && !l->text().isEmpty() && ui::fore_color(l) == QColor(192, 0, 0)) rouge = l;
   ASSERT_NE(rouge, nullptr) << "the chart shows a karma in red";
   const PdfLu pdf = imprimer_seule(*caractere);
   ASSERT_EQ(pdf.nombre_pages(), 1);
@@ -210,13 +210,13 @@ TEST_F(VuesImprimees, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
   const QColor blanc(255, 255, 255);
   EXPECT_EQ(page.couleur(caractere, {10, 5}), blanc) << "the window, above the chart";
   for (const char* cadre : {"Frame1", "Frame2", "Frame3", "Frame5", "Frame7", "Frame10", "Frame11"}) {
-    const QWidget* w = ui::controle(caractere, cadre);
+    const QWidget* w = ui::control(caractere, cadre);
     EXPECT_EQ(page.couleur(w, {4, w->height() - 4}), blanc) << cadre;
   }
-  EXPECT_EQ(page.couleur(ui::controle(caractere, "Frame8", 4), {4, 4}), blanc);
-  for (const char* gris : {"l_prenom", "l_nom"}) EXPECT_EQ(page.couleur(ui::controle(caractere, gris), {2, 2}), QColor(192, 192, 192)) << gris;
-  EXPECT_EQ(page.couleur(ui::controle(caractere, "np", 0), {2, 2}), QColor(224, 224, 224));
-  EXPECT_EQ(page.couleur(ui::controle(caractere, "Frame4"), {2, 2}), QColor(128, 128, 255)) << "the inclusion grid";
+  EXPECT_EQ(page.couleur(ui::control(caractere, "Frame8", 4), {4, 4}), blanc);
+  for (const char* gris : {"l_prenom", "l_nom"}) EXPECT_EQ(page.couleur(ui::control(caractere, gris), {2, 2}), QColor(192, 192, 192)) << gris;
+  EXPECT_EQ(page.couleur(ui::control(caractere, "np", 0), {2, 2}), QColor(224, 224, 224));
+  EXPECT_EQ(page.couleur(ui::control(caractere, "Frame4"), {2, 2}), QColor(128, 128, 255)) << "the inclusion grid";
   // The karma's digits print in red.
   bool rouge_imprime = false;
   for (int y = 0; y < rouge->height(); ++y)
@@ -231,7 +231,7 @@ TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButton
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
   plan->calcul();
-  auto* annee = ajouter(new annee::FAnnee(personne));
+  auto* annee = ajouter(new annee::FAnnee(personne, boxes));
   const QColor blanc(255, 255, 255), pale(255, 255, 192);
   struct Cas {
     ui::AnalysisWindow* fenetre;
@@ -243,14 +243,14 @@ TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButton
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fenetre->objectName().toStdString());
-    for (const auto& [nom, index] : c.cellules) ASSERT_EQ(ui::fond(ui::controle(c.fenetre, nom, index)), blanc) << nom;
+    for (const auto& [nom, index] : c.cellules) ASSERT_EQ(ui::back_color(ui::control(c.fenetre, nom, index)), blanc) << nom;
     imprimer_seule(*c.fenetre);
     const PagePeinte page(fichier, *c.fenetre);
     ASSERT_TRUE(page.lue());
     EXPECT_EQ(page.couleur(c.fenetre, {c.fenetre->width() - 6, 5}), blanc) << "the window";
-    for (const auto& [nom, index] : c.cellules) EXPECT_EQ(page.couleur(ui::controle(c.fenetre, nom, index), {2, 2}), pale) << nom << index;
+    for (const auto& [nom, index] : c.cellules) EXPECT_EQ(page.couleur(ui::control(c.fenetre, nom, index), {2, 2}), pale) << nom << index;
     for (const char* bouton : {"Command1", "Command2"}) {
-      const QWidget* b = ui::controle(c.fenetre, bouton);
+      const QWidget* b = ui::control(c.fenetre, bouton);
       EXPECT_EQ(page.couleur(b, {b->width() / 2, b->height() / 2}), blanc) << bouton << " stays off paper";
       EXPECT_FALSE(b->isHidden());
     }
@@ -280,7 +280,7 @@ TEST_F(VuesImprimees, ThePlanPrintsAndKeepsTheBirthdayShiftOfAnAutumnBirth) {
 
 TEST_F(VuesImprimees, TheYearViewPrintsTheYearItShows) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
-  auto* annee = ajouter(new annee::FAnnee(personne));
+  auto* annee = ajouter(new annee::FAnnee(personne, boxes));
   annee->annee_suivante();
   annee->annee_suivante();
   ASSERT_EQ(annee->annee_affichee(), 2028);
@@ -293,7 +293,7 @@ TEST_F(VuesImprimees, TheYearViewPrintsTheYearItShows) {
 
 TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
   calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
-  auto* trace = ajouter(new trace::FTrace(personne));
+  auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();
   const QString rapport = trace->texte_rapport();
   ASSERT_TRUE(rapport.startsWith("Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n"));
@@ -325,7 +325,7 @@ TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
 
 TEST_F(VuesImprimees, AnEmptyReportPrintsTheTitleLineAlone) {
   calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
-  auto* trace = ajouter(new trace::FTrace(personne));
+  auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();
   trace->effacer();
   const PdfLu pdf = imprimer_seule(*trace);

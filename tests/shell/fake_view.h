@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/view_factory.h"
+#include "shell/view_windows.h"
 #include "ui/analysis_window.h"
 
 namespace shell {
@@ -20,15 +20,17 @@ struct Journal {
 class FausseVue : public ui::AnalysisWindow {
  public:
   // `sur_calcul` does the window's own work (a check, reading the stored person).
-  FausseVue(std::string nom, Journal& journal, std::function<void(FausseVue&)> sur_calcul = {})
-      : nom_(std::move(nom)), journal_(journal), sur_calcul_(std::move(sur_calcul)) {
+  FausseVue(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, std::string nom, Journal& journal,
+            std::function<void(FausseVue&)> sur_calcul = {})
+      : ui::AnalysisWindow(personne, boxes), nom_(std::move(nom)), journal_(journal), sur_calcul_(std::move(sur_calcul)) {
     setObjectName(QString::fromStdString("f_" + nom_));
   }
   ~FausseVue() override { journal_.noter(nom_ + ".decharge"); }
 
-  void calcul() override {
+  std::optional<zelto::CheckFailure> calcul() override {
     journal_.noter(nom_ + ".calcul");
     if (sur_calcul_) sur_calcul_(*this);
+    return std::nullopt;
   }
   void effacer() override { journal_.noter(nom_ + ".effacer"); }
   void charger() override {
@@ -45,10 +47,10 @@ class FausseVue : public ui::AnalysisWindow {
 // What a fake window does in its `calcul`, given the person and the boxes it was made with.
 using TravailVue = std::function<void(FausseVue&, zelto::StoredPerson&, ui::PersonBoxes&)>;
 
-inline CreerVue fausse_vue(const std::string& nom, Journal& journal, TravailVue travail = {}) {
+inline MakeWindow fausse_vue(const std::string& nom, Journal& journal, TravailVue travail = {}) {
   return [nom, &journal, travail](zelto::StoredPerson& p, ui::PersonBoxes& b) -> ui::AnalysisWindow* {
-    if (!travail) return new FausseVue(nom, journal);
-    return new FausseVue(nom, journal, [travail, &p, &b](FausseVue& w) { travail(w, p, b); });
+    if (!travail) return new FausseVue(p, b, nom, journal);
+    return new FausseVue(p, b, nom, journal, [travail, &p, &b](FausseVue& w) { travail(w, p, b); });
   };
 }
 

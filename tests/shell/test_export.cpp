@@ -15,7 +15,7 @@ struct Resultat {
 
 Resultat lancer(std::vector<std::string> args) {
   std::ostringstream out, err;
-  const int statut = executer_export(args, out, err);
+  const int statut = run_export(args, out, err);
   return {statut, out.str(), err.str()};
 }
 
@@ -27,7 +27,7 @@ std::vector<std::string> personne(const char* jour = "12") {
 TEST(Export, PersonneApresLesControles) {
   auto args = personne("1.5");
   const Resultat r = lancer(args);
-  ASSERT_EQ(r.statut, kSortieOk) << r.err;
+  ASSERT_EQ(r.statut, kExitOk) << r.err;
   const auto doc = nlohmann::ordered_json::parse(r.out);
   EXPECT_EQ(doc["person"]["first_name"], "Marie");
   EXPECT_EQ(doc["person"]["surname"], "Dupont");
@@ -49,19 +49,19 @@ TEST(Export, AccentsDecomposesLusCommeComposes) {
   };
   const Resultat compose = avec("H\xC3\xA9l\xC3\xA8ne");
   const Resultat decompose = avec("He\xCC\x81le\xCC\x80ne");
-  ASSERT_EQ(decompose.statut, kSortieOk) << decompose.err;
+  ASSERT_EQ(decompose.statut, kExitOk) << decompose.err;
   EXPECT_EQ(decompose.out, compose.out);
   EXPECT_EQ(nlohmann::ordered_json::parse(decompose.out)["person"]["first_name"], "Hélène");
 }
 
 TEST(Export, ControleEchoueSurStderrStatut2) {
   const Resultat r = lancer(personne("32"));
-  EXPECT_EQ(r.statut, kSortieControle);
+  EXPECT_EQ(r.statut, kExitCheck);
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(r.err, "Jour incorrect\n");
 
   const Resultat vide = lancer({"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7"});
-  EXPECT_EQ(vide.statut, kSortieControle);
+  EXPECT_EQ(vide.statut, kExitCheck);
   EXPECT_EQ(vide.err, "Vous devez saisir d'abord le prénom, le nom et les dates\n");
 }
 
@@ -71,7 +71,7 @@ TEST(Export, LigneDeCommandeFausseStatut64) {
                            std::vector<std::string>{"--view", "nulle"}, std::vector<std::string>{"--shown-year", "0"},
                            std::vector<std::string>{"--first-year", "32760"}}) {
     const Resultat r = lancer(args);
-    EXPECT_EQ(r.statut, kSortieUsage) << args[0];
+    EXPECT_EQ(r.statut, kExitUsage) << args[0];
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("usage: zelto export"), std::string::npos);
   }

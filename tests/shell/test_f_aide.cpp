@@ -46,13 +46,13 @@ TEST(Definitions, FenetresCommeDessinees) {
     EXPECT_FALSE(aide.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(aide.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(aide.size(), c.taille);
-    EXPECT_EQ(ui::fond(&aide), c.fond);
+    EXPECT_EQ(ui::back_color(&aide), c.fond);
 
     QLabel* titre = ui::label(&aide, "Label1");
     ASSERT_NE(titre, nullptr);
     EXPECT_EQ(titre->text(), QString::fromUtf8(c.titre));
     EXPECT_EQ(titre->geometry(), QRect(0, 0, 817, 25));
-    EXPECT_EQ(ui::fond(titre), QColor(255, 255, 128));
+    EXPECT_EQ(ui::back_color(titre), QColor(255, 255, 128));
     EXPECT_TRUE(titre->font().bold());
     EXPECT_EQ(titre->font().pointSizeF(), 12);
     EXPECT_TRUE(titre->alignment() & Qt::AlignHCenter);
@@ -127,11 +127,11 @@ TEST(Definitions, LegendeDuCaractere) {
     EXPECT_GE(label->width(), ui::px(10695));
     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << l.nom;
     EXPECT_LE(label->geometry().right(), aide.width() - 1) << l.nom;
-    EXPECT_EQ(ui::fond(label), Qt::white);
+    EXPECT_EQ(ui::back_color(label), Qt::white);
     EXPECT_EQ(label->font().pointSizeF(), 12);
   }
-  EXPECT_EQ(ui::controle(&aide, "Shape1")->geometry(), ui::px_rect(120, 480, 495, 615));
-  EXPECT_EQ(ui::controle(&aide, "Shape2")->geometry(), ui::px_rect(180, 1200, 375, 375));
+  EXPECT_EQ(ui::control(&aide, "Shape1")->geometry(), ui::px_rect(120, 480, 495, 615));
+  EXPECT_EQ(ui::control(&aide, "Shape2")->geometry(), ui::px_rect(180, 1200, 375, 375));
 
   QLabel* image = ui::label(&aide, "Image1");
   ASSERT_NE(image, nullptr);
@@ -141,7 +141,7 @@ TEST(Definitions, LegendeDuCaractere) {
   // The zig-zag runs through seven points; the red triangle is drawn 3 pixels wide.
   const QPoint zigzag[] = {{120, 2760}, {240, 2400}, {360, 2760}, {480, 2400}, {600, 2760}, {720, 2400}, {840, 2760}};
   for (int i = 0; i < 6; ++i) {
-    auto* ligne = ui::controle<ui::LigneWidget>(&aide, QString("Line%1").arg(4 + i).toUtf8().constData());
+    auto* ligne = ui::control<ui::LineWidget>(&aide, QString("Line%1").arg(4 + i).toUtf8().constData());
     ASSERT_NE(ligne, nullptr);
     EXPECT_EQ(QPoint(ligne->x1(), ligne->y1()), zigzag[i]);
     EXPECT_EQ(QPoint(ligne->x2(), ligne->y2()), zigzag[i + 1]);

@@ -37,7 +37,7 @@ struct Fabrique {
   Journal journal;
   std::vector<std::string> personnes_du_trace;
 
-  FabriqueVues vues() {
+  WindowMakers vues() {
     auto signaler = [](FausseVue& w, ui::PersonBoxes& b, const zelto::CheckOutcome& r) {
       if (!r.ok()) ui::signaler_echec(&w, *r.echec, b);
     };
@@ -79,7 +79,7 @@ class FenetrePrincipale : public ::testing::Test {
   void marie() { saisir("Marie", "Dupont", "12", "7", "1975"); }
 
   void cliquer(const char* bouton) {
-    auto* b = ui::controle<QPushButton>(f.get(), bouton);
+    auto* b = ui::control<QPushButton>(f.get(), bouton);
     ASSERT_NE(b, nullptr) << bouton;
     b->click();
   }
@@ -117,9 +117,9 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
   // Design client size 18570 x 10515 twips below the menu bar.
   EXPECT_EQ(f->centralWidget()->size(), QSize(1238, 701));
 
-  QWidget* bandeau = ui::controle(f.get(), "Text1")->parentWidget();
+  QWidget* bandeau = ui::control(f.get(), "Text1")->parentWidget();
   EXPECT_EQ(bandeau->geometry(), QRect(0, 0, 1238, 25));  // 375 twips high, full width
-  EXPECT_EQ(ui::fond(bandeau), QColor(255, 255, 128));
+  EXPECT_EQ(ui::back_color(bandeau), QColor(255, 255, 128));
 
   const struct {
     const char* nom;
@@ -138,7 +138,7 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.nom);
-    QWidget* w = ui::controle(bandeau, c.nom);
+    QWidget* w = ui::control(bandeau, c.nom);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->geometry(), ui::px_rect(c.left, c.top, c.width, c.height));
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -159,7 +159,7 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
 TEST_F(FenetrePrincipale, OrdreDeTabulation) {
   const char* ordre[] = {"Command1", "Command4", "Text1",    "Text2",    "Text3",    "Text4",   "Text5",
                          "Command2", "Command3", "Command5", "Command6", "Command7", "Command8"};
-  QWidget* w = ui::controle(f.get(), ordre[0]);
+  QWidget* w = ui::control(f.get(), ordre[0]);
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     do w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(f.get()));

@@ -32,7 +32,7 @@ std::map<QString, QString> textes_des_labels(const QWidget* w) {
 class AvecLesVraiesFenetres : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(fabrique_du_programme(), DataFolder{donnees.path() + "/", true});
+    f = std::make_unique<FMdi>(program_windows(), DataFolder{donnees.path() + "/", true});
     f->show();
   }
   void TearDown() override {
@@ -42,7 +42,7 @@ class AvecLesVraiesFenetres : public ::testing::Test {
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
     test_support::saisir(*f, prenom, nom, jour, mois, annee);
   }
-  void cliquer(const char* bouton) { ui::controle<QPushButton>(f.get(), bouton)->click(); }
+  void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
   QLabel* label(Vue v, const char* nom, int index) {
     ui::AnalysisWindow* w = f->fenetre_chargee(v);
     return w ? ui::label(w, nom, index) : nullptr;
@@ -67,7 +67,7 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   QLabel* chemin = label(Vue::Caractere, "synth", 3);
   ASSERT_NE(chemin, nullptr);
   EXPECT_EQ(chemin->text(), "5");
-  EXPECT_EQ(ui::encre(chemin), QColor(0, 128, 0));
+  EXPECT_EQ(ui::fore_color(chemin), QColor(0, 128, 0));
 
   cliquer("Command8");
   ASSERT_TRUE(messages.vus.empty());

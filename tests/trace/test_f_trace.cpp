@@ -25,16 +25,17 @@ class FenetreTrace : public ::testing::Test {
   FenetreTrace() : horloge_({2010, 6, 1}) {
     personne_.record = {U"ANNE", U"DURAND", 15, 7, 1975};
     zone_.resize(1400, 900);
-    fenetre_ = new FTrace(personne_);
+    fenetre_ = new FTrace(personne_, boxes_);
     zone_.addSubWindow(fenetre_);
     fenetre_->charger();
   }
 
   QLabel* l(const char* nom, int index) const { return ui::label(fenetre_, nom, index); }
-  QPlainTextEdit* tra() const { return ui::controle<QPlainTextEdit>(fenetre_, "tra"); }
-  bool blanc(const char* nom, int index) const { return ui::fond(l(nom, index)) == QColor(255, 255, 255); }
+  QPlainTextEdit* tra() const { return ui::control<QPlainTextEdit>(fenetre_, "tra"); }
+  bool blanc(const char* nom, int index) const { return ui::back_color(l(nom, index)) == QColor(255, 255, 255); }
 
   ui::HorlogeFixe horloge_;
+  ui::BoxesEnMemoire boxes_;
   zelto::StoredPerson personne_;
   QMdiArea zone_;
   FTrace* fenetre_ = nullptr;
@@ -49,8 +50,8 @@ TEST_F(FenetreTrace, ChargeeEtNommee) {
   EXPECT_TRUE(QFontInfo(tra()->font()).fixedPitch());
   EXPECT_EQ(tra()->font().pointSizeF(), 9.0);
   EXPECT_EQ(tra()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(ui::controle<QWidget>(fenetre_, "Frame7")->property("title").toString(), "Chemin de vie ");
-  EXPECT_EQ(ui::controle<QWidget>(fenetre_, "Frame1")->property("title").toString(), "JN");
+  EXPECT_EQ(ui::control<QWidget>(fenetre_, "Frame7")->property("title").toString(), "Chemin de vie ");
+  EXPECT_EQ(ui::control<QWidget>(fenetre_, "Frame1")->property("title").toString(), "JN");
   EXPECT_EQ(l("synth", 8)->parentWidget()->objectName(), "Frame1");
   EXPECT_EQ(l("vie", 10)->parentWidget()->objectName(), "Frame7");
   EXPECT_EQ(l("Grille", 9)->parentWidget()->objectName(), "Frame4");
@@ -60,8 +61,8 @@ TEST_F(FenetreTrace, CalculEcritLesLibellesEtLeRapport) {
   fenetre_->effacer();
   fenetre_->calcul();
   EXPECT_EQ(l("Grille", 2)->text(), "0");
-  EXPECT_EQ(ui::encre(l("Grille", 2)), QColor(192, 0, 0));
-  EXPECT_EQ(ui::encre(l("synth", 3)), QColor(0, 128, 0));
+  EXPECT_EQ(ui::fore_color(l("Grille", 2)), QColor(192, 0, 0));
+  EXPECT_EQ(ui::fore_color(l("synth", 3)), QColor(0, 128, 0));
   EXPECT_EQ(l("vie", 6)->text(), "11/2");
   EXPECT_EQ(l("borne", 3)->text(), QString::fromUtf8("Après 46 ans :"));
   // 34 on 1 June 2010: the second period only.
@@ -116,11 +117,11 @@ TEST_F(FenetreTrace, EffacerVideToutSaufLesCouleursDuTexte) {
   for (auto [nom, premier, dernier] : {std::tuple{"synth", 0, 3}, std::tuple{"synth", 8, 8}, std::tuple{"vie", 3, 10},
                                        std::tuple{"borne", 0, 3}, std::tuple{"Grille", 1, 9}, std::tuple{"dif", 0, 2}})
     for (int i = premier; i <= dernier; ++i) EXPECT_TRUE(l(nom, i)->text().isEmpty()) << nom << i;
-  for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::fond(l("vie", i)), QColor(255, 255, 128)) << i;
+  for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::back_color(l("vie", i)), QColor(255, 255, 128)) << i;
   EXPECT_TRUE(fenetre_->texte_rapport().isEmpty());
   // calcul sets the colours again each time; clearing leaves them.
-  EXPECT_EQ(ui::encre(l("Grille", 2)), QColor(192, 0, 0));
-  EXPECT_EQ(ui::encre(l("synth", 2)), QColor(192, 0, 0));
+  EXPECT_EQ(ui::fore_color(l("Grille", 2)), QColor(192, 0, 0));
+  EXPECT_EQ(ui::fore_color(l("synth", 2)), QColor(192, 0, 0));
 }
 
 TEST_F(FenetreTrace, PeriodeMarqueeAuJourDAnniversaire) {

@@ -1,9 +1,8 @@
-// The "Année" window: the year view of the stored person, one year at a time. The year
-// shown lives in the caption of `an` (the next year in `Label4`); "+" and "-" step it,
-// and every `calcul` rewrites every value label from the stored birth date and that year.
+// The "Année" window: the year view of the stored person, one year at a time. "+" and "-"
+// step the year shown, and every `calcul` rewrites every value label from the stored birth
+// date and that year.
 #pragma once
 
-#include "core/person.h"
 #include "ui/analysis_window.h"
 
 namespace annee {
@@ -12,27 +11,26 @@ class FAnnee : public ui::AnalysisWindow {
   Q_OBJECT
 
  public:
-  explicit FAnnee(const zelto::StoredPerson& personne, QWidget* parent = nullptr);
+  FAnnee(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent = nullptr);
 
-  void calcul() override;
-  void effacer() override;
+  std::optional<zelto::CheckFailure> calcul() override;
+  void effacer() override { raz(); }
   // Size and place, show the current year, then `raz` and `calcul`.
   void charger() override;
   void raz();
-  // One page: the year under a title line, on white with pale value cells, without buttons.
-  ui::Echec imprimer() override;
+  void set_years(const ui::YearChoice& choix) override;
 
-  // The year that `an` shows; the current year while the window is not loaded.
-  int annee_affichee() const;
+  // The year shown; the current year until the window is loaded.
+  int annee_affichee() const { return annee_; }
+  // Shows another year; `calcul` then computes it.
+  void fixer_annee(int annee);
 
   // "+" (Command1) and "-" (Command2).
   void annee_suivante();
   void annee_precedente();
 
  private:
-  void montrer_annee(int annee);
-
-  const zelto::StoredPerson& personne_;
+  int annee_;
 };
 
 }  // namespace annee

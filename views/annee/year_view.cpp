@@ -13,11 +13,11 @@ using zelto::reduire_maitre;
 using zelto::texte_karmique;
 using zelto::texte_maitre;
 
-Naissance Naissance::depuis(const zelto::StoredPerson& p) {
+DateNaissance DateNaissance::depuis(const zelto::StoredPerson& p) {
   return {p.record.jour, p.record.mois, p.record.annee, p.totals.date};
 }
 
-bool est_calculable(const Naissance& n) {
+bool est_calculable(const DateNaissance& n) {
   return n.jour >= 1 && n.jour <= 31 && n.mois >= 1 && n.mois <= 12 && n.annee >= 1;
 }
 
@@ -32,7 +32,7 @@ std::string texte_changement(const std::string& avant, int jour, const std::stri
   return avant + " (" + std::to_string(jour) + ") " + apres;
 }
 
-ApogeesAnnee apogees_de(int x, const Naissance& n) {
+ApogeesAnnee apogees_de(int x, const DateNaissance& n) {
   ApogeesAnnee a;
   a.xr = reduire(x);
   a.dm = reduire(n.jour + n.mois);
@@ -61,7 +61,7 @@ ResiduelAnnuel residuel_annuel(int p) {
 }
 
 void annees_et_mois(YearViewResult& r) {
-  const Naissance& n = r.naissance;
+  const DateNaissance& n = r.naissance;
   const int y = r.annee, y1 = r.annee_suivante;
   r.uy = reduire_maitre(y);
   r.uy1 = reduire_maitre(y1);
@@ -136,7 +136,7 @@ AnneeMois annee_mois(const YearViewResult& r, int m) {
 }
 
 void sous_cycles_et_ambiance(YearViewResult& r) {
-  const Naissance& n = r.naissance;
+  const DateNaissance& n = r.naissance;
   const int c1 = reduire_maitre(n.annee);
   const int rs = reduire(n.total);
   for (int c = 0; c < 3; ++c) {
@@ -193,7 +193,7 @@ void sous_cycles_et_ambiance(YearViewResult& r) {
 // period's first day counts: periods that begin in the next year land in the first months
 // of the row, and each of their steps is shortened by one day.
 void periodicite(YearViewResult& r) {
-  const Naissance& n = r.naissance;
+  const DateNaissance& n = r.naissance;
   const int c = r.annee_horloge;
   const int d0 = std::min<int>(n.jour, dernierjour(n.mois, c));  // 29 February -> 28 in a common year
   zelto::Date debut{c, n.mois, d0};
@@ -221,7 +221,7 @@ void periodicite(YearViewResult& r) {
 
 }  // namespace
 
-YearViewResult compute(const Naissance& naissance, int annee, int annee_horloge) {
+YearViewResult compute(const DateNaissance& naissance, int annee, int annee_horloge) {
   if (!est_calculable(naissance))
     throw std::invalid_argument("annee::compute: date de naissance non contrôlée");
   YearViewResult r;
@@ -237,40 +237,49 @@ YearViewResult compute(const Naissance& naissance, int annee, int annee_horloge)
   return r;
 }
 
+const zelto::LabelList& label_list() {
+  using namespace labels;
+  static const zelto::LabelList liste(
+      "f_annee", {an, Label4, l_au, l_ap, l_mu, l_mp, l_apog, l_diff, l_sc, l_per, l_amb, residuan, residuan2, l_resm});
+  return liste;
+}
+
 zelto::Captions captions(const YearViewResult& r) {
-  zelto::Captions c;
-  c.set("an", {.text = std::to_string(r.annee)});
-  c.set("Label4", {.text = std::to_string(r.annee_suivante)});
-  for (int i = 0; i < 2; ++i) c.set("l_au", i, {.text = r.au[i]});
-  for (int i = 0; i < 2; ++i) c.set("l_ap", i, {.text = r.ap[i]});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_mu", i, {.text = r.mu[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_mp", i, {.text = r.mp[i - 1]});
-  for (int i = 1; i <= 5; ++i) c.set("l_apog", i, {.text = r.apog[i - 1]});
-  for (int i = 1; i <= 5; ++i) c.set("l_diff", i, {.text = r.diff[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_sc", i, {.text = r.sous_cycles[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_per", i, {.text = r.periodicite[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_amb", i, {.text = r.ambiance[i - 1]});
-  c.set("residuan", {.text = std::to_string(r.residuel_y.valeur), .width_twips = r.residuel_y.largeur_twips});
-  c.set("residuan2", {.text = std::to_string(r.residuel_y1.valeur), .width_twips = r.residuel_y1.largeur_twips});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_resm", i, {.text = r.residuels_mensuels[i - 1].texte});
+  zelto::Captions c(label_list());
+  using namespace labels;
+  c.set(an(), {.text = std::to_string(r.annee)});
+  c.set(Label4(), {.text = std::to_string(r.annee_suivante)});
+  for (int i = 0; i < 2; ++i) c.set(l_au[i], {.text = r.au[i]});
+  for (int i = 0; i < 2; ++i) c.set(l_ap[i], {.text = r.ap[i]});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_mu[i], {.text = r.mu[i - 1]});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_mp[i], {.text = r.mp[i - 1]});
+  for (int i = 1; i <= 5; ++i) c.set(l_apog[i], {.text = r.apog[i - 1]});
+  for (int i = 1; i <= 5; ++i) c.set(l_diff[i], {.text = r.diff[i - 1]});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_sc[i], {.text = r.sous_cycles[i - 1]});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_per[i], {.text = r.periodicite[i - 1]});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_amb[i], {.text = r.ambiance[i - 1]});
+  c.set(residuan(), {.text = std::to_string(r.residuel_y.valeur), .width_twips = r.residuel_y.largeur_twips});
+  c.set(residuan2(), {.text = std::to_string(r.residuel_y1.valeur), .width_twips = r.residuel_y1.largeur_twips});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_resm[i], {.text = r.residuels_mensuels[i - 1].texte});
   return c;
 }
 
 zelto::Captions captions_vides(int annee) {
-  zelto::Captions c;
-  c.set("an", {.text = std::to_string(annee)});
-  c.set("Label4", {.text = std::to_string(annee + 1)});
-  for (int i = 0; i < 2; ++i) c.set("l_au", i, {});
-  for (int i = 0; i < 2; ++i) c.set("l_ap", i, {});
-  for (const char* rangee : {"l_mu", "l_mp"})
-    for (int i = 1; i <= kColonnes; ++i) c.set(rangee, i, {});
-  for (const char* rangee : {"l_apog", "l_diff"})
-    for (int i = 1; i <= 5; ++i) c.set(rangee, i, {});
-  for (const char* rangee : {"l_sc", "l_per", "l_amb"})
-    for (int i = 1; i <= kColonnes; ++i) c.set(rangee, i, {});
-  c.set("residuan", {.text = "", .width_twips = kLargeurColonne});
-  c.set("residuan2", {.text = "", .width_twips = kLargeurColonne});
-  for (int i = 1; i <= kColonnes; ++i) c.set("l_resm", i, {});
+  zelto::Captions c(label_list());
+  using namespace labels;
+  c.set(an(), {.text = std::to_string(annee)});
+  c.set(Label4(), {.text = std::to_string(annee + 1)});
+  for (int i = 0; i < 2; ++i) c.set(l_au[i], {});
+  for (int i = 0; i < 2; ++i) c.set(l_ap[i], {});
+  for (const zelto::LabelGroup& rangee : {l_mu, l_mp})
+    for (int i = 1; i <= kColonnes; ++i) c.set(rangee[i], {});
+  for (const zelto::LabelGroup& rangee : {l_apog, l_diff})
+    for (int i = 1; i <= 5; ++i) c.set(rangee[i], {});
+  for (const zelto::LabelGroup& rangee : {l_sc, l_per, l_amb})
+    for (int i = 1; i <= kColonnes; ++i) c.set(rangee[i], {});
+  c.set(residuan(), {.text = "", .width_twips = kLargeurColonne});
+  c.set(residuan2(), {.text = "", .width_twips = kLargeurColonne});
+  for (int i = 1; i <= kColonnes; ++i) c.set(l_resm[i], {});
   return c;
 }
 

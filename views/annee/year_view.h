@@ -15,10 +15,9 @@
 #include "core/captions.h"
 #include "core/dates.h"
 #include "core/person.h"
+#include "views/annee/annee_labels.h"
 
 namespace annee {
-
-inline constexpr int kColonnes = 15;
 
 // "-" never takes the year shown below 1900.
 inline constexpr int kAnneeMin = 1900;
@@ -36,18 +35,18 @@ constexpr int largeur_colonnes(int premiere, int derniere) {
 }
 
 // What the year view reads of the stored person.
-struct Naissance {
+struct DateNaissance {
   int jour = 0;            // D
   int mois = 0;            // M
   int annee = 0;           // B
   std::int32_t total = 0;  // S = D + M + B, the date total stored by the character chart
 
-  static Naissance depuis(const zelto::StoredPerson& p);
+  static DateNaissance depuis(const zelto::StoredPerson& p);
 };
 
 // A birth date the checks accepted (day 1 to 31, month 1 to 12, year 1 or more): the only
 // kind the year view can work with.
-bool est_calculable(const Naissance& n);
+bool est_calculable(const DateNaissance& n);
 
 // Days of month `mois` of year `annee`, Gregorian calendar.
 std::int16_t dernierjour(int mois, int annee);
@@ -89,7 +88,7 @@ struct CycleSousCycle {
 };
 
 struct YearViewResult {
-  Naissance naissance;
+  DateNaissance naissance;
   int annee = 0;            // Y
   int annee_suivante = 0;   // Y1 = Y + 1
   int annee_horloge = 0;    // C
@@ -134,7 +133,7 @@ struct YearViewResult {
 
 // The whole view for a checked birth date (est_calculable), the year shown and the year
 // of the clock. Throws std::invalid_argument for a birth date the checks would refuse.
-YearViewResult compute(const Naissance& naissance, int annee, int annee_horloge);
+YearViewResult compute(const DateNaissance& naissance, int annee, int annee_horloge);
 
 // The labels in the window's order: an, Label4, l_au, l_ap, l_mu, l_mp, l_apog, l_diff,
 // l_sc, l_per, l_amb, residuan, residuan2 (with their widths), l_resm.

@@ -5,10 +5,10 @@
 
 namespace caractere {
 
-nlohmann::ordered_json exporter(const shell::ExportContext& contexte) {
+nlohmann::ordered_json exporter(const zelto::ExportContext& contexte) {
   const auto& p = contexte.personne;
   nlohmann::ordered_json vue;
-  vue["labels"] = shell::labels_json(captions(compute(p.record, p.totals)));
+  vue["labels"] = zelto::labels_json(captions(compute(p.record, p.totals)));
   return vue;
 }
 

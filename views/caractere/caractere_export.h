@@ -1,12 +1,10 @@
 // The character chart in `zelto export`: {"labels": {...}} from the same mapping as the window.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "shell/export_command.h"
+#include "core/export_context.h"
 
 namespace caractere {
 
-nlohmann::ordered_json exporter(const shell::ExportContext& contexte);
+nlohmann::ordered_json exporter(const zelto::ExportContext& contexte);
 
 }  // namespace caractere

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/captions.h"
+#include "views/caractere/caractere_labels.h"
 #include "views/caractere/character_chart.h"
 
 namespace caractere {

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
+#include "views/caractere/caractere_labels.h"
 #include "views/caractere/chart_captions.h"
 #include "views/caractere/character_chart.h"
 #include "views/caractere/f_caractere_controls.h"
@@ -18,38 +19,26 @@ namespace caractere {
 
 namespace {
 
-struct Tableau {
-  const char* nom;
-  int premier;
-  int dernier;
-};
-
-// What `effacer` empties; the other labels keep their text until `calcul` rewrites them.
-constexpr Tableau kEffaces[] = {
-    {"Grille", 1, 9}, {"synth", 1, 8}, {"vie", 0, 10}, {"l_prenom", -1, -1}, {"l_nom", -1, -1},
-    {"np", 0, 35},    {"inclu", 0, 9}, {"naiss", 0, 13}, {"lettres", 0, 11},
-};
-
 // A long name keeps its letters in view: the name and its three digit rows shrink together,
 // so that each digit still stands under its letter.
-void ajuster_colonne(QWidget* fenetre, const char* nom, std::initializer_list<int> rangees) {
-  QLabel* etiquette = ui::label(fenetre, nom);
-  QFont f = ui::police(QString::fromUtf8(kPoliceNoms.famille), kPoliceNoms.points);
+void ajuster_colonne(const ui::AnalysisWindow* fenetre, const zelto::LabelGroup& nom, std::initializer_list<int> rangees) {
+  QLabel* etiquette = fenetre->value_labels()[nom()];
+  QFont f = ui::make_font(QString::fromUtf8(kPoliceNoms.family), kPoliceNoms.points);
   const int largeur = etiquette->contentsRect().width();
   while (f.pointSizeF() > kPointsNomsMin && QFontMetrics(f).horizontalAdvance(etiquette->text()) > largeur)
     f.setPointSizeF(f.pointSizeF() - 0.25);
   etiquette->setFont(f);
-  for (int k : rangees) ui::label(fenetre, "np", k)->setFont(f);
+  for (int k : rangees) fenetre->value_labels()[labels::np[k]]->setFont(f);
 }
 
 }  // namespace
 
 FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
-    : ui::AnalysisWindow(parent), personne_(personne), boxes_(boxes) {
+    : ui::AnalysisWindow(personne, boxes, parent) {
   setObjectName("f_caractere");
   setWindowTitle(QStringLiteral("Caractère"));
-  ui::fixer_fond(this, zelto::kJaunePale);
-  ui::construire(this, controles_caractere());
+  ui::set_back_color(this, zelto::kJaunePale);
+  construire(controles_caractere(), label_list());
   // Names are shown as typed, never read as markup.
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
   // Frames as the design draws them: an etched border, the caption on it, and the frame's
@@ -60,30 +49,20 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
   }
 }
 
-void FCaractere::calcul() {
+std::optional<zelto::CheckFailure> FCaractere::calcul() {
   const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.saisie(), personne_.record);
   if (!controle.ok()) {
     ui::signaler_echec(this, *controle.echec, boxes_);
-    return;
+    return controle.echec;
   }
   ui::CurseurOccupe occupe;
   const zelto::PersonRecord& p = personne_.record;
   const std::int32_t total_date = controle.dates_verifiees ? std::int32_t{p.jour} + p.mois + p.annee : 0;
   personne_.totals = zelto::totaux_personne(p, total_date);
-  ui::appliquer(this, captions(compute(p, personne_.totals)));
-  ajuster_colonne(this, "l_prenom", {0, 2, 4});
-  ajuster_colonne(this, "l_nom", {1, 3, 5});
-}
-
-void FCaractere::effacer() {
-  for (const Tableau& t : kEffaces) {
-    for (int i = t.premier; i <= t.dernier; ++i) {
-      QLabel* l = ui::label(this, t.nom, i);
-      if (!l) continue;  // inclu(7) has no label
-      l->clear();
-      if (std::string_view(t.nom) == "np") ui::fixer_encre(l, ui::couleur_texte_normale());
-    }
-  }
+  appliquer(captions(compute(p, personne_.totals)));
+  ajuster_colonne(this, labels::l_prenom, {0, 2, 4});
+  ajuster_colonne(this, labels::l_nom, {1, 3, 5});
+  return std::nullopt;
 }
 
 void FCaractere::charger() { placer(0, 0, kLargeur, kHauteur); }

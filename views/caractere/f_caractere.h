@@ -2,9 +2,7 @@
 // Its `calcul` is also where the person is checked and stored for the other windows.
 #pragma once
 
-#include "core/person.h"
 #include "ui/analysis_window.h"
-#include "ui/person_boxes.h"
 
 namespace caractere {
 
@@ -17,17 +15,8 @@ class FCaractere : public ui::AnalysisWindow {
   // Checks the five boxes and stores the person; on success computes the chart and writes
   // every value label. A failed check shows its message, puts the focus into the faulty box
   // and leaves the labels as they were.
-  void calcul() override;
-  // Empties the value labels that the chart rewrites on every run; the few it may leave
-  // unwritten then stay empty.
-  void effacer() override;
+  std::optional<zelto::CheckFailure> calcul() override;
   void charger() override;
-  // One page: the chart under a title line, the value areas white, as it is on screen.
-  ui::Echec imprimer() override;
-
- private:
-  zelto::StoredPerson& personne_;
-  ui::PersonBoxes& boxes_;
 };
 
 }  // namespace caractere

@@ -17,7 +17,7 @@ inline constexpr zelto::Rgb kBleuGrille = 0x8080FF;
 inline constexpr zelto::Rgb kVioletGrille = 0x800080;
 
 // Names and their digit rows share one fixed pitch so that each digit stands under its letter.
-inline constexpr ui::Police kPoliceNoms{"Courier", 9.75};
+inline constexpr ui::Font kPoliceNoms{"Courier", 9.75};
 // The smallest size a long name's column shrinks to.
 inline constexpr double kPointsNomsMin = 6;
 

@@ -1,15 +1,10 @@
-// The "Plan de vie" window: nine years side by side. The year headers are the window's
-// only memory of which years it shows; the "-" and "+" buttons move them by one year and
-// recompute the grid from the stored person.
+// The "Plan de vie" window: nine years side by side. The "-" and "+" buttons move the
+// years shown by one and recompute the grid from the stored person.
 #pragma once
 
 #include <optional>
 
-#include "core/person.h"
 #include "ui/analysis_window.h"
-#include "ui/person_boxes.h"
-
-class QLabel;
 
 namespace plan {
 
@@ -20,24 +15,24 @@ class FPlan : public ui::AnalysisWindow {
   FPlan(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent = nullptr);
 
   // Checks the three date boxes, puts today's personal cycle in the headers and fills the grid.
-  void calcul() override;
+  std::optional<zelto::CheckFailure> calcul() override;
   // Fills the grid for the years the headers show.
   void calcul_annee();
   // The window keeps what it shows until it is computed again.
   void effacer() override {}
   void charger() override;
-  // One page: the grid under a title line, on white with pale value cells, without buttons.
-  ui::Echec imprimer() override;
+  void set_years(const ui::YearChoice& choix) override;
+
+  // The year of the first column; none until the plan has been computed once.
+  std::optional<int> premiere_annee() const { return premiere_; }
+  void fixer_premiere_annee(int annee);
 
  private:
   void reculer();  // "-"
   void avancer();  // "+"
-  std::optional<int> annee_colonne(int colonne) const;
-  void ecrire_annees(int premiere);
   void decaler_lignes(int decalage_twips);
 
-  zelto::StoredPerson& personne_;
-  ui::PersonBoxes& boxes_;
+  std::optional<int> premiere_;
 };
 
 }  // namespace plan

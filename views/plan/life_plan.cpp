@@ -5,6 +5,7 @@
 
 #include "core/letters.h"
 #include "core/reduction.h"
+#include "core/units.h"
 
 namespace plan {
 
@@ -15,8 +16,6 @@ using zelto::reduire_maitre;
 using zelto::texte_22;
 using zelto::texte_maitre;
 
-constexpr int kTwipsParCm = 567;
-constexpr int kLargeurValeur = 855;  // twips, the width of a value label
 constexpr std::size_t kLongueurSequence = 120;
 
 int rang(char c) { return c - 'A' + 1; }
@@ -130,14 +129,14 @@ std::string texte_valeur(const std::optional<int>& v) { return v ? std::to_strin
 
 }  // namespace
 
-int LifePlan::label_shift_twips() const { return label_shift_cm * kTwipsParCm; }
+int LifePlan::label_shift_twips() const { return label_shift_cm * zelto::kTwipsParCm; }
 
 int premiere_annee(const zelto::PersonRecord& p, const zelto::Date& today) {
   const int t = today.annee;
   return t - reduire(p.jour + p.mois + t) + 1;
 }
 
-int decalage_cm(int mois) { return std::max(0, (mois - 1) * kLargeurValeur / (12 * kTwipsParCm)); }
+int decalage_cm(int mois) { return std::max(0, (mois - 1) * kLargeurValeur / (12 * zelto::kTwipsParCm)); }
 
 LifePlan compute(const zelto::PersonRecord& personne, const zelto::Date& today,
                  std::optional<int> first_year) {
@@ -222,41 +221,44 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
   return plan;
 }
 
-bool ligne_decalee(const std::string& ligne) {
-  static constexpr std::array<const char*, 11> kDecalees = {
-      "l_age",   "l_cage",     "l_lpas",      "l_vibration", "l_actif", "l_passif",
-      "l_mixte", "l_voyelles", "l_consonnes", "l_amb",       "l_profec"};
-  return std::any_of(kDecalees.begin(), kDecalees.end(), [&](const char* n) { return ligne == n; });
+const zelto::LabelList& label_list() {
+  static const zelto::LabelList liste = [] {
+    using namespace labels;
+    return zelto::LabelList("f_plan", {l_an,     l_au,    l_ap,       l_age,       l_cage,  l_lpas,  l_vibration, l_cn,
+                                       l_majn,   l_minn,  l_actif,    l_passif,    l_mixte, l_voyelles, l_consonnes,
+                                       l_amb,    l_aspi,  l_aphy,     l_courant,   l_preoc, l_profec, l_anc, l_arcane});
+  }();
+  return liste;
 }
 
 zelto::Captions captions(const LifePlan& plan) {
-  zelto::Captions cap;
-  for (int i = 1; i <= kColonnes; ++i) cap.set("l_an", i, {.text = std::to_string(plan.columns[i - 1].year)});
+  zelto::Captions cap(label_list());
+  for (int i = 1; i <= kColonnes; ++i) cap.set(labels::l_an[i], {.text = std::to_string(plan.columns[i - 1].year)});
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
-    const std::array<std::string, kLignes.size()> textes = {c.universal_year_text,
-                                                            c.personal_year_text,
-                                                            c.age_text,
-                                                            c.age_digit_text,
-                                                            texte_lettre(c.passage_letter),
-                                                            texte_valeur(c.aura),
-                                                            c.name_cycle_marks,
-                                                            texte_lettre(c.major_letter),
-                                                            texte_lettre(c.minor_letter),
-                                                            texte_lettre(c.active_letter),
-                                                            texte_lettre(c.passive_letter),
-                                                            texte_valeur(c.essence),
-                                                            texte_lettre(c.vowel_letter),
-                                                            texte_lettre(c.consonant_letter),
-                                                            texte_valeur(c.ambiance),
-                                                            std::to_string(c.spiritual_aspect),
-                                                            texte_valeur(c.physical_aspect),
-                                                            texte_valeur(c.major_current),
-                                                            texte_valeur(c.major_preoccupation),
-                                                            c.profection_text,
-                                                            c.elders_text,
-                                                            c.arcane_text};
-    for (std::size_t r = 0; r < kLignes.size(); ++r) cap.set(kLignes[r], i, {.text = textes[r]});
+    const std::array<std::string, kRangees> textes = {c.universal_year_text,
+                                                      c.personal_year_text,
+                                                      c.age_text,
+                                                      c.age_digit_text,
+                                                      texte_lettre(c.passage_letter),
+                                                      texte_valeur(c.aura),
+                                                      c.name_cycle_marks,
+                                                      texte_lettre(c.major_letter),
+                                                      texte_lettre(c.minor_letter),
+                                                      texte_lettre(c.active_letter),
+                                                      texte_lettre(c.passive_letter),
+                                                      texte_valeur(c.essence),
+                                                      texte_lettre(c.vowel_letter),
+                                                      texte_lettre(c.consonant_letter),
+                                                      texte_valeur(c.ambiance),
+                                                      std::to_string(c.spiritual_aspect),
+                                                      texte_valeur(c.physical_aspect),
+                                                      texte_valeur(c.major_current),
+                                                      texte_valeur(c.major_preoccupation),
+                                                      c.profection_text,
+                                                      c.elders_text,
+                                                      c.arcane_text};
+    for (std::size_t r = 0; r < textes.size(); ++r) cap.set(labels::kRangeesValeurs[r][i], {.text = textes[r]});
   }
   return cap;
 }

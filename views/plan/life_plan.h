@@ -15,10 +15,10 @@
 #include "core/captions.h"
 #include "core/dates.h"
 #include "core/person.h"
+#include "views/plan/plan_labels.h"
 
 namespace plan {
 
-inline constexpr int kColonnes = 9;
 // The highest year a header can show: years are 16-bit in the stored person.
 inline constexpr int kAnneeMax = 32767;
 
@@ -83,14 +83,5 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
 
 // l_an(1..9), then for each column l_au(i) ... l_arcane(i) in the order of the rows.
 zelto::Captions captions(const LifePlan& plan);
-
-// The 22 value rows under the year headers, top to bottom.
-inline constexpr std::array<const char*, 22> kLignes = {
-    "l_au",   "l_ap",      "l_age",    "l_cage",   "l_lpas",     "l_vibration", "l_cn",  "l_majn",
-    "l_minn", "l_actif",   "l_passif", "l_mixte",  "l_voyelles", "l_consonnes", "l_amb", "l_aspi",
-    "l_aphy", "l_courant", "l_preoc",  "l_profec", "l_anc",      "l_arcane"};
-
-// Rows whose values change at the birthday inside the calendar year.
-bool ligne_decalee(const std::string& ligne);
 
 }  // namespace plan

@@ -1,12 +1,11 @@
 // The life plan in `zelto export`: the first year, the label shift and every value label.
 #pragma once
 
-#include <nlohmann/json.hpp>
 
-#include "shell/export_command.h"
+#include "core/export_context.h"
 
 namespace plan {
 
-nlohmann::ordered_json exporter(const shell::ExportContext& ctx);
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
 
 }  // namespace plan

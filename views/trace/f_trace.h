@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include "core/person.h"
 #include "ui/analysis_window.h"
 
 class QPlainTextEdit;
@@ -16,10 +15,9 @@ class FTrace : public ui::AnalysisWindow {
   Q_OBJECT
 
  public:
-  explicit FTrace(const zelto::StoredPerson& personne, QWidget* parent = nullptr);
+  FTrace(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent = nullptr);
 
-  void calcul() override;
-  void effacer() override;
+  std::optional<zelto::CheckFailure> calcul() override;
   void charger() override;
   // The title line "Prénom Nom : Tracé de vie" and the report, as text pages in the
   // report's own font and tab stops. The report on screen is not touched.
@@ -33,7 +31,6 @@ class FTrace : public ui::AnalysisWindow {
   QPlainTextEdit* zone_rapport() const { return tra_; }
 
  private:
-  const zelto::StoredPerson& personne_;
   QPlainTextEdit* tra_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/letters.h"
 #include "core/reduction.h"
+#include "views/trace/trace_labels.h"
 
 namespace trace {
 
@@ -150,38 +151,45 @@ zelto::Cell nombre_du_nom(const LifeTrace& t, std::int32_t total, std::string te
 
 }  // namespace
 
+const zelto::LabelList& label_list() {
+  using namespace labels;
+  static const zelto::LabelList liste("f_trace", {Grille, synth, vie, borne, dif});
+  return liste;
+}
+
 zelto::Captions captions(const LifeTrace& t) {
-  zelto::Captions c;
+  zelto::Captions c(label_list());
+  using namespace labels;
   for (int k = 1; k <= 9; ++k) {
     const int n = t.inclusions[static_cast<std::size_t>(k)];
-    c.set("Grille", k, n == 0 ? zelto::Cell{.text = "0", .color = zelto::kRougeKarma} : zelto::Cell{.text = std::to_string(n)});
+    c.set(Grille[k], n == 0 ? zelto::Cell{.text = "0", .color = zelto::kRougeKarma} : zelto::Cell{.text = std::to_string(n)});
   }
-  c.set("synth", 0, nombre_du_nom(t, t.voyelles, texte_maitre(t.voyelles)));
-  c.set("synth", 1, nombre_du_nom(t, t.consonnes, texte_maitre(t.consonnes)));
-  c.set("synth", 2, nombre_du_nom(t, t.lettres, texte_maitre(t.lettres)));
+  c.set(synth[0], nombre_du_nom(t, t.voyelles, texte_maitre(t.voyelles)));
+  c.set(synth[1], nombre_du_nom(t, t.consonnes, texte_maitre(t.consonnes)));
+  c.set(synth[2], nombre_du_nom(t, t.lettres, texte_maitre(t.lettres)));
   // Unlike the character chart, the trace always shows the life path green.
-  c.set("synth", 3, {.text = t.chemin, .color = zelto::kVertChemin});
-  c.set("synth", 8, nombre_du_nom(t, t.somme_quatre, zelto::chaine_reduction(t.somme_quatre)));
+  c.set(synth[3], {.text = t.chemin, .color = zelto::kVertChemin});
+  c.set(synth[8], nombre_du_nom(t, t.somme_quatre, zelto::chaine_reduction(t.somme_quatre)));
 
   for (int i = 0; i < 4; ++i) {
     const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
-    c.set("vie", 3 + i, {.text = texte_maitre(t.pyramide.apogees[static_cast<std::size_t>(3 + i)]), .back = fond});
+    c.set(vie[3 + i], {.text = texte_maitre(t.pyramide.apogees[static_cast<std::size_t>(3 + i)]), .back = fond});
   }
   for (int i = 0; i < 4; ++i) {
     const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
-    c.set("vie", 7 + i, {.text = texte_maitre(t.pyramide.defis[static_cast<std::size_t>(i)]), .back = fond});
+    c.set(vie[7 + i], {.text = texte_maitre(t.pyramide.defis[static_cast<std::size_t>(i)]), .back = fond});
   }
 
   const std::string t1 = std::to_string(t.bornes[0]), t2 = std::to_string(t.bornes[1]),
                     t3 = std::to_string(t.bornes[2]);
-  c.set("borne", 0, {.text = "0 - " + t1 + " ans :"});
-  c.set("borne", 1, {.text = t1 + " - " + t2 + " ans :"});
-  c.set("borne", 2, {.text = t2 + " - " + t3 + " ans :"});
-  c.set("borne", 3, {.text = "Après " + t3 + " ans :"});
+  c.set(borne[0], {.text = "0 - " + t1 + " ans :"});
+  c.set(borne[1], {.text = t1 + " - " + t2 + " ans :"});
+  c.set(borne[2], {.text = t2 + " - " + t3 + " ans :"});
+  c.set(borne[3], {.text = "Après " + t3 + " ans :"});
 
-  c.set("dif", 0, {.text = std::to_string(t.ecarts.voyelles)});
-  c.set("dif", 1, {.text = std::to_string(t.ecarts.consonnes)});
-  c.set("dif", 2, {.text = std::to_string(t.ecarts.nombre)});
+  c.set(dif[0], {.text = std::to_string(t.ecarts.voyelles)});
+  c.set(dif[1], {.text = std::to_string(t.ecarts.consonnes)});
+  c.set(dif[2], {.text = std::to_string(t.ecarts.nombre)});
   return c;
 }
 

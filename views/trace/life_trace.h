@@ -12,6 +12,7 @@
 #include "core/dates.h"
 #include "core/name_rules.h"
 #include "core/person.h"
+#include "views/trace/trace_labels.h"
 
 namespace trace {
 

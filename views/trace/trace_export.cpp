@@ -4,10 +4,10 @@
 
 namespace trace {
 
-nlohmann::ordered_json exporter(const shell::ExportContext& ctx) {
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) {
   const LifeTrace t = compute(ctx.personne.record, ctx.today);
   nlohmann::ordered_json vue;
-  vue["labels"] = shell::labels_json(captions(t));
+  vue["labels"] = zelto::labels_json(captions(t));
   vue["report"] = rapport(t);
   return vue;
 }

@@ -2,13 +2,12 @@
 // the window.
 #pragma once
 
-#include <nlohmann/json.hpp>
 
-#include "shell/export_command.h"
+#include "core/export_context.h"
 
 namespace trace {
 
 // {"labels": {...}, "report": "Age\tApo..."}; today's date marks the current period.
-nlohmann::ordered_json exporter(const shell::ExportContext& ctx);
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
 
 }  // namespace trace

@@ -1,17 +1,22 @@
-#include "shell/hote_impression.h"
+#include "shell/print_host.h"
+
+#include <algorithm>
 
 namespace shell {
 
-ui::Echec imprimer_pages(HoteImpression& hote, const PagesAImprimer& pages) {
-  if (pages.aucune()) return std::nullopt;
+bool PagesToPrint::none() const { return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; }); }
+
+ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
+  if (pages.none()) return std::nullopt;
   const auto [prenom, nom] = hote.noms();
   const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
   ui::fixer_titre_document(personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne);
 
   bool imprime = false;
   ui::Echec echec;
-  const auto imprimer_vue = [&](Vue v, bool reste_ouverte) {
-    if (echec) return;
+  for (Vue v : by_rank(&ViewRow::print_rank)) {
+    if (!pages[v]) continue;
+    const bool reste_ouverte = view(v).stores_person;
     bool montree_pour_imprimer = false;
     if (!hote.ouverte(v)) {
       hote.calculer_et_montrer(v, reste_ouverte);
@@ -20,11 +25,8 @@ ui::Echec imprimer_pages(HoteImpression& hote, const PagesAImprimer& pages) {
     echec = hote.imprimer(v);
     if (!echec) imprime = true;
     if (montree_pour_imprimer) hote.cacher(v);
-  };
-  if (pages.caractere) imprimer_vue(Vue::Caractere, true);
-  if (pages.plan) imprimer_vue(Vue::Plan, false);
-  if (pages.annee) imprimer_vue(Vue::Annee, false);
-  if (pages.trace) imprimer_vue(Vue::Trace, false);
+    if (echec) break;
+  }
 
   if (echec) {
     ui::abandonner_document();

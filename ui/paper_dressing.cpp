@@ -1,4 +1,4 @@
-#include "ui/habillage.h"
+#include "ui/paper_dressing.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -16,7 +16,7 @@ namespace {
 struct Position {
   QWidget* controle;
   QRect geometrie;
-  LigneWidget* ligne;  // a line moves by its end points
+  LineWidget* ligne;  // a line moves by its end points
   int x1, y1, x2, y2;
 };
 
@@ -33,7 +33,7 @@ struct Visibilite {
 
 }  // namespace
 
-struct Habillage::Etat {
+struct PaperDressing::State {
   AnalysisWindow* fenetre = nullptr;
   QWidget* cadre = nullptr;  // what the window's outer size belongs to
   QRect geometrie_cadre;
@@ -57,8 +57,8 @@ struct Habillage::Etat {
   }
 };
 
-Habillage::Habillage(AnalysisWindow& fenetre, const TenuePapier& tenue) : e_(std::make_unique<Etat>()) {
-  Etat& e = *e_;
+PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue) : e_(std::make_unique<State>()) {
+  State& e = *e_;
   e.fenetre = &fenetre;
 
   // The window's height is its outer height: the workspace frame's when it has one.
@@ -77,44 +77,44 @@ Habillage::Habillage(AnalysisWindow& fenetre, const TenuePapier& tenue) : e_(std
   const int descente = px(kDescenteTwips);
   for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->isWindow()) continue;
-    if (auto* ligne = qobject_cast<LigneWidget*>(w)) {
+    if (auto* ligne = qobject_cast<LineWidget*>(w)) {
       e.positions.push_back({w, w->geometry(), ligne, ligne->x1(), ligne->y1(), ligne->x2(), ligne->y2()});
-      ligne->fixer_points(ligne->x1(), ligne->y1() + kDescenteTwips, ligne->x2(), ligne->y2() + kDescenteTwips);
+      ligne->set_points(ligne->x1(), ligne->y1() + kDescenteTwips, ligne->x2(), ligne->y2() + kDescenteTwips);
     } else {
       e.positions.push_back({w, w->geometry(), nullptr, 0, 0, 0, 0});
       w->move(w->x(), w->y() + descente);
     }
   }
 
-  if (tenue.titre) {
-    e.titre = tenue.titre;
-    e.texte_titre = tenue.titre->text();
-    e.geometrie_titre = tenue.titre->geometry();
-    e.garder_visibilite(tenue.titre);
-    tenue.titre->setText(tenue.texte_titre);
-    tenue.titre->setGeometry(px(kTitreGaucheTwips), 0, px(kTitreLargeurTwips), tenue.titre->height());
-    tenue.titre->show();
+  if (tenue.title) {
+    e.titre = tenue.title;
+    e.texte_titre = tenue.title->text();
+    e.geometrie_titre = tenue.title->geometry();
+    e.garder_visibilite(tenue.title);
+    tenue.title->setText(tenue.title_text);
+    tenue.title->setGeometry(px(kTitreGaucheTwips), 0, px(kTitreLargeurTwips), tenue.title->height());
+    tenue.title->show();
   }
 
-  for (QWidget* w : tenue.en_blanc) {
+  for (QWidget* w : tenue.white) {
     if (!w) continue;
     e.garder_fond(w);
-    fixer_fond(w, tenue.fond_blanc);
+    set_back_color(w, tenue.white_back);
   }
-  for (QWidget* w : tenue.en_pale) {
+  for (QWidget* w : tenue.pale) {
     if (!w) continue;
     e.garder_fond(w);
-    fixer_fond(w, tenue.fond_pale);
+    set_back_color(w, tenue.pale_back);
   }
-  for (QWidget* w : tenue.caches) {
+  for (QWidget* w : tenue.hidden) {
     if (!w) continue;
     e.garder_visibilite(w);
     w->hide();
   }
 }
 
-Habillage::~Habillage() {
-  Etat& e = *e_;
+PaperDressing::~PaperDressing() {
+  State& e = *e_;
   for (auto it = e.visibilites.rbegin(); it != e.visibilites.rend(); ++it) it->controle->setHidden(it->cachee);
   for (auto it = e.fonds.rbegin(); it != e.fonds.rend(); ++it) {
     it->controle->setPalette(it->palette);
@@ -126,7 +126,7 @@ Habillage::~Habillage() {
   }
   for (const Position& p : e.positions) {
     if (p.ligne)
-      p.ligne->fixer_points(p.x1, p.y1, p.x2, p.y2);
+      p.ligne->set_points(p.x1, p.y1, p.x2, p.y2);
     else
       p.controle->setGeometry(p.geometrie);
   }
@@ -134,21 +134,14 @@ Habillage::~Habillage() {
   if (e.cadre != e.fenetre && e.fenetre->size() != e.taille_fenetre) e.fenetre->resize(e.taille_fenetre);
 }
 
-QString titre_papier(const QString& fenetre, const zelto::PersonRecord& personne) {
+QString paper_title(const QString& window, const zelto::PersonRecord& personne) {
   return QStringLiteral("Zelto Pro - %1 - %2 %3")
-      .arg(fenetre, QString::fromStdU32String(personne.prenom), QString::fromStdU32String(personne.nom));
+      .arg(window, QString::fromStdU32String(personne.prenom), QString::fromStdU32String(personne.nom));
 }
 
-void ajouter_controles(std::vector<QWidget*>& liste, const QWidget* racine, const char* nom, int premier,
-                       int dernier) {
-  if (premier < 0) dernier = premier;
-  for (int i = premier; i <= dernier; ++i)
-    if (QWidget* w = controle(racine, nom, i)) liste.push_back(w);
-}
-
-Echec imprimer_habillee(AnalysisWindow& fenetre, const TenuePapier& tenue) {
-  Habillage habillee(fenetre, tenue);
-  return document().imprimer_fenetre(fenetre);
+Echec print_dressed(AnalysisWindow& window, const PaperLook& look) {
+  PaperDressing dressed(window, look);
+  return document().imprimer_fenetre(window);
 }
 
 }  // namespace ui

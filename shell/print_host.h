@@ -4,16 +4,17 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <utility>
 
-#include "shell/view_factory.h"
+#include "shell/view_table.h"
 #include "ui/printing.h"
 
 namespace shell {
 
-class HoteImpression {
+class PrintHost {
  public:
-  virtual ~HoteImpression() = default;
+  virtual ~PrintHost() = default;
   // The window's open flag.
   virtual bool ouverte(Vue v) const = 0;
   // Clears the window (`raz` for the year view), computes it, shows it and sets its open
@@ -27,20 +28,21 @@ class HoteImpression {
   virtual std::pair<QString, QString> noms() const = 0;
 };
 
-struct PagesAImprimer {
-  bool caractere = false;
-  bool plan = false;
-  bool annee = false;
-  bool trace = false;
-  bool aucune() const { return !caractere && !plan && !annee && !trace; }
+// The windows chosen for printing, by Vue.
+struct PagesToPrint {
+  std::array<bool, kViewCount> chosen{};
+
+  bool& operator[](Vue v) { return chosen[static_cast<std::size_t>(v)]; }
+  bool operator[](Vue v) const { return chosen[static_cast<std::size_t>(v)]; }
+  bool none() const;
 };
 
-// Prints the chosen windows on the current printer as one document, in the order
-// character chart, life plan, year view, life trace. A window that is not open is
-// computed and shown for it; the chart then stays open and ticked, the others are hidden
-// again. The document is ended when something printed. At the first failure the windows
-// still shown for printing are hidden again, the document is dropped (nothing reaches
-// the printer) and the failure is returned.
-ui::Echec imprimer_pages(HoteImpression& hote, const PagesAImprimer& pages);
+// Prints the chosen windows on the current printer as one document, in the print order of
+// the view table. A window that is not open is computed and shown for it; the window that
+// stores the person then stays open and ticked, the others are hidden again. The document
+// is ended when something printed. At the first failure the windows still shown for
+// printing are hidden again, the document is dropped (nothing reaches the printer) and the
+// failure is returned.
+ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages);
 
 }  // namespace shell
