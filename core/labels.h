@@ -58,6 +58,13 @@ struct LabelGroup {
   constexpr int next_slot() const { return slot + count(); }
 };
 
+// `index` when the group has that element (-1 for a single label); a control table built at
+// compile time that names an element the window's list lacks does not compile.
+constexpr int checked_index(const LabelGroup& g, int index) {
+  if (index < 0 ? !g.single() : !g.has(index)) throw std::out_of_range("no such value label");
+  return index;
+}
+
 // Groups whose slots follow those of `previous`.
 constexpr LabelGroup single_after(const LabelGroup& previous, std::string_view name) {
   return {.name = name, .slot = previous.next_slot()};

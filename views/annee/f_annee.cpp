@@ -40,7 +40,7 @@ constexpr ControlSpec libelle(const char* nom, int top, const char* caption) {
 // A value cell: white on screen, pale on paper.
 constexpr ControlSpec valeur(const zelto::LabelGroup& groupe, int index, int left, int top, int width,
                              ui::Font police = kPoliceLarge) {
-  return {.name = groupe.name.data(), .index = index, .left = left, .top = top, .width = width,
+  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, index), .left = left, .top = top, .width = width,
           .height = kHauteurValeur, .font = police, .back_color = zelto::kBlanc, .alignment = kCentre,
           .paper = ui::Paper::Pale};
 }
@@ -56,7 +56,7 @@ constexpr ControlSpec bouton(const char* nom, int left, const char* caption) {
 
 // The year shown and the next year: white on screen and on paper.
 constexpr ControlSpec annee(const zelto::LabelGroup& groupe, int left) {
-  return {.name = groupe.name.data(), .left = left, .top = 120, .width = 855, .height = 375,
+  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, -1), .left = left, .top = 120, .width = 855, .height = 375,
           .font = kPoliceAnnee, .back_color = zelto::kBlanc, .alignment = kCentre};
 }
 

@@ -69,7 +69,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 // A value cell: white on screen, pale on paper.
 constexpr ui::ControlSpec valeur(const zelto::LabelGroup& groupe, int k, int top, int hauteur) {
-  return {.name = groupe.name.data(), .index = k, .left = kLeft[k - 1], .top = top, .width = kLargeurValeur,
+  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, k), .left = kLeft[k - 1], .top = top, .width = kLargeurValeur,
           .height = hauteur, .font = kPoliceValeur, .back_color = zelto::kBlanc, .alignment = kCentre,
           .paper = ui::Paper::Pale};
 }
