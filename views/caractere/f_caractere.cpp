@@ -68,8 +68,7 @@ void FCaractere::calcul() {
   }
   ui::CurseurOccupe occupe;
   const zelto::PersonRecord& p = personne_.record;
-  const std::int32_t total_date = controle.dates_verifiees ? std::int32_t{p.jour} + p.mois + p.annee : 0;
-  personne_.totals = zelto::totaux_personne(p, total_date);
+  personne_.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, controle));
   ui::appliquer(this, captions(compute(p, personne_.totals)));
   ajuster_colonne(this, "l_prenom", {0, 2, 4});
   ajuster_colonne(this, "l_nom", {1, 3, 5});
