@@ -42,7 +42,7 @@ int maison_profection(int age);
 // How many years a letter of a walk lasts.
 enum class DureeLettre { UnAn, NeufAns, SaValeur };
 
-// The years a walk covers at least: every age a window shows.
+// The years a walk holds at least; past its end a walk starts its pass again.
 inline constexpr std::size_t kAnneesMarche = 120;
 
 // The letters (A..Z) in turn, each written once per year it lasts, in whole passes repeated
