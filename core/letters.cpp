@@ -24,15 +24,19 @@ char32_t replier(char32_t c) {
   }
 }
 
-int valeur(char32_t c) {
+}  // namespace
+
+int valeur_lettre(char32_t c) {
   const char32_t r = replier(c);
   if (r < U'A' || r > U'Z') return 0;
   return static_cast<int>((r - U'A') % 9) + 1;
 }
 
-}  // namespace
+int valeur_lettre(TexteVue texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
-int valeur_lettre(TexteVue texte) { return texte.empty() ? 0 : valeur(texte.front()); }
+std::string texte_lettre(char32_t c) {
+  return vers_utf8(TexteVue(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
+}
 
 Texte lettre_sans_accent(TexteVue texte) {
   if (texte.empty()) return {};
@@ -55,21 +59,21 @@ bool est_voyelle(TexteVue texte) { return !texte.empty() && est_voyelle(texte.fr
 
 float somme_lettres(TexteVue texte) {
   float somme = 0;
-  for (char32_t c : texte) somme += static_cast<float>(valeur(majuscule(c)));
+  for (char32_t c : texte) somme += static_cast<float>(valeur_lettre(majuscule(c)));
   return somme;
 }
 
 float somme_voyelles(TexteVue texte) {
   float somme = 0;
   for (char32_t c : texte)
-    if (est_voyelle(c)) somme += static_cast<float>(valeur(c));
+    if (est_voyelle(c)) somme += static_cast<float>(valeur_lettre(c));
   return somme;
 }
 
 float somme_consonnes(TexteVue texte) {
   float somme = 0;
   for (char32_t c : texte)
-    if (!est_voyelle(c)) somme += static_cast<float>(valeur(c));
+    if (!est_voyelle(c)) somme += static_cast<float>(valeur_lettre(c));
   return somme;
 }
 

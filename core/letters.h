@@ -3,14 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/text.h"
 
 namespace zelto {
 
-// Value 1..9 of the first character after folding (A=1 ... I=9, J=1 ...); 0 for an empty
+// Value 1..9 of a character, or of a text's first, after folding (A=1 ... I=9, J=1 ...); 0 for an empty
 // text and for anything that does not fold into A..Z (blanks, hyphens, digits, ë, û, œ ...).
 int valeur_lettre(TexteVue texte);
+int valeur_lettre(char32_t c);
+
+// A letter with its value, as the walks of the name show it: "A=1", "R=9".
+std::string texte_lettre(char32_t c);
 
 // The first character folded (à â -> A, è é ê -> E, î -> I, ô -> O, ù -> U, ç -> C) and
 // upper-cased; empty for an empty text.

@@ -17,6 +17,10 @@ bool est_karma(const std::array<std::int16_t, 10>& incl, int chiffre) {
   return chiffre >= 1 && chiffre <= 9 && incl[static_cast<std::size_t>(chiffre)] == 0;
 }
 
+bool reduit_a_un_karma(const std::array<std::int16_t, 10>& incl, std::int32_t total) {
+  return total != 0 && est_karma(incl, reduire(total));
+}
+
 namespace {
 
 template <typename Test>

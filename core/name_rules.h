@@ -15,6 +15,9 @@ std::array<std::int16_t, 10> compter_inclusions(TexteVue texte);
 
 // A number from 1 to 9 is a karma when no letter of the name is worth it.
 bool est_karma(const std::array<std::int16_t, 10>& incl, int chiffre);
+// A total of the name or the date turns red when its one-digit reduction is a karma; a
+// total of 0 stays in the normal colour.
+bool reduit_a_un_karma(const std::array<std::int16_t, 10>& incl, std::int32_t total);
 
 struct Ecarts {
   int voyelles = 0;   // |v(first vowel) - v(last vowel)|, 0 without a vowel

@@ -126,10 +126,20 @@ double valeur_numerique(TexteVue texte) {
   return ec == std::errc() ? v : 0;
 }
 
+std::int32_t total_date(const PersonRecord& p) { return std::int32_t{p.jour} + p.mois + p.annee; }
+
+std::int32_t total_date_retenu(const PersonRecord& p, const CheckOutcome& controle) {
+  return controle.dates_verifiees ? total_date(p) : 0;
+}
+
 PersonTotals totaux_personne(const PersonRecord& p, std::int32_t total_date) {
   const Texte s = p.prenom + p.nom;
   return {vers_entier16(somme_voyelles(s)), vers_entier16(somme_consonnes(s)),
           vers_entier16(somme_lettres(s)), total_date};
+}
+
+std::int32_t somme_quatre(const PersonTotals& t, int jour) {
+  return std::int32_t{t.lettres} + t.voyelles + t.date + jour;
 }
 
 }  // namespace zelto

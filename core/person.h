@@ -89,8 +89,17 @@ bool est_numerique(TexteVue texte);
 // The leading decimal number of the text, with "." as the decimal point ("12,5" reads 12).
 double valeur_numerique(TexteVue texte);
 
+// The date total d + m + y, from which the life path, its periods and sub-cycles are drawn.
+std::int32_t total_date(const PersonRecord& personne);
+// The date total kept for the run after a field check: 0 when the date boxes were blank.
+std::int32_t total_date_retenu(const PersonRecord& personne, const CheckOutcome& controle);
+
 // PersonTotals of a record: the three letter totals of first name + surname, and the date
 // total given by the caller (d + m + y of the run's checked date, or 0).
 PersonTotals totaux_personne(const PersonRecord& personne, std::int32_t total_date);
+
+// The sum of four numbers of the chart and the trace: letter total + vowel total + date
+// total + day of birth.
+std::int32_t somme_quatre(const PersonTotals& totaux, int jour);
 
 }  // namespace zelto

@@ -12,12 +12,6 @@ namespace {
 // nearest whole number.
 long long entier(double x) { return std::llround(x); }
 
-long long somme_chiffres(long long x) {
-  long long s = 0;
-  for (x = std::llabs(x); x > 0; x /= 10) s += x % 10;
-  return s;
-}
-
 bool est_maitre(long long x) { return x == 11 || x == 22 || x == 33; }
 bool est_chiffre(long long x) { return x >= 0 && x <= 9; }
 
@@ -37,6 +31,12 @@ std::string avec_chiffre(long long x) {
 }
 
 }  // namespace
+
+std::int64_t somme_chiffres(std::int64_t x) {
+  std::int64_t s = 0;
+  for (x = std::llabs(x); x > 0; x /= 10) s += x % 10;
+  return s;
+}
 
 std::int16_t reduire(double x) {
   return static_cast<std::int16_t>(reduire_jusqua(entier(x), est_chiffre));

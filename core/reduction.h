@@ -11,6 +11,9 @@
 
 namespace zelto {
 
+// The sum of the decimal digits, one step of every reduction; the sign is dropped.
+std::int64_t somme_chiffres(std::int64_t x);
+
 std::int16_t reduire(double x);         // stops at 0..9
 std::int16_t reduire_maitre(double x);  // stops at 0..9, 11, 22, 33
 std::int16_t reduire_99(double x);      // stops at 0..99

@@ -111,8 +111,7 @@ std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::Export
   const zelto::CheckOutcome r = zelto::verifier_caractere(o.input, ctx.personne.record);
   if (!r.ok()) return r.echec;
   const auto& p = ctx.personne.record;
-  const std::int32_t total_date = r.dates_verifiees ? p.jour + p.mois + p.annee : 0;
-  ctx.personne.totals = zelto::totaux_personne(p, total_date);
+  ctx.personne.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, r));
   ctx.today = o.today ? *o.today : ui::aujourdhui();
   ctx.shown_year = o.shown_year;
   ctx.first_year = o.first_year;

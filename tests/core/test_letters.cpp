@@ -17,7 +17,20 @@ TEST(Lettres, ValeurLettre) {
       {U"r", 9}, {U"J", 1}, {U"à", 1},  {U"Â", 1},     {U"î", 9}, {U"ù", 3}, {U"ä", 0},
       {U"ÿ", 0}, {U"æ", 0}, {U"7", 0},  {U"ł", 0},     {U"日", 0},
   };
-  for (const auto& c : cas) EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << vers_utf8(c.texte);
+  for (const auto& c : cas) {
+    EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << vers_utf8(c.texte);
+    if (c.texte[0] != U'\0') {
+      EXPECT_EQ(valeur_lettre(c.texte[0]), c.valeur) << vers_utf8(c.texte);
+    }
+  }
+}
+
+TEST(Lettres, TexteLettre) {
+  const struct {
+    char32_t lettre;
+    const char* texte;
+  } cas[] = {{U'A', "A=1"}, {U'I', "I=9"}, {U'J', "J=1"}, {U'R', "R=9"}, {U'Z', "Z=8"}};
+  for (const auto& c : cas) EXPECT_EQ(texte_lettre(c.lettre), c.texte);
 }
 
 TEST(Lettres, TableComplete) {

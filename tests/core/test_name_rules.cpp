@@ -15,6 +15,17 @@ TEST(Inclusions, MarieDupont) {
   EXPECT_FALSE(est_karma(incl, 0));
 }
 
+TEST(Inclusions, TotalRougeQuandIlSeReduitAUnKarma) {
+  // M4 A1 R9 I9 E5 D4 U3 P7 O6 N5 T2: 8 is the only karma.
+  const auto incl = compter_inclusions(U"MarieDupont");
+  const struct {
+    std::int32_t total;
+    bool rouge;
+  } cas[] = {{0, false},   {8, true},  {17, true},  {35, true},
+             {1997, true}, {9, false}, {29, false}, {1, false}};
+  for (const auto& c : cas) EXPECT_EQ(reduit_a_un_karma(incl, c.total), c.rouge) << c.total;
+}
+
 TEST(Inclusions, CaracteresSansValeurDansLaCaseZero) {
   const auto incl = compter_inclusions(U"Jean-Luc d'Zoë");
   EXPECT_EQ(incl[0], 4);  // "-", " ", "'", "ë"

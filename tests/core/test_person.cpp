@@ -148,5 +148,40 @@ TEST(Totaux, LettresDuPrenomSuiviDuNom) {
   EXPECT_EQ(t, (PersonTotals{24, 31, 55, 1994}));
 }
 
+TEST(Totaux, TotalDeLaDate) {
+  const struct {
+    std::int16_t jour, mois, annee;
+    bool dates_verifiees;
+    std::int32_t total, retenu;
+  } cas[] = {
+      {12, 7, 1975, true, 1994, 1994},
+      {12, 7, 1975, false, 1994, 0},        // blank date boxes: nothing kept
+      {31, 12, 32767, true, 32810, 32810},  // past the 16 bits of the fields
+      {0, 0, 0, false, 0, 0},
+  };
+  for (const auto& c : cas) {
+    PersonRecord p;
+    p.jour = c.jour, p.mois = c.mois, p.annee = c.annee;
+    CheckOutcome controle;
+    controle.dates_verifiees = c.dates_verifiees;
+    EXPECT_EQ(total_date(p), c.total) << c.annee;
+    EXPECT_EQ(total_date_retenu(p, controle), c.retenu) << c.annee << " " << c.dates_verifiees;
+  }
+}
+
+TEST(Totaux, SommeQuatre) {
+  const struct {
+    PersonTotals totaux;  // voyelles, consonnes, lettres, date
+    int jour;
+    std::int32_t attendu;
+  } cas[] = {
+      {{20, 25, 45, 1994}, 12, 2071},         // 45 + 20 + 1994 + 12
+      {{1, 100, 2, 3}, 4, 10},                // 2 + 1 + 3 + 4: the consonants do not count
+      {{32767, 0, 32767, 32810}, 31, 98375},  // beyond 16 bits
+      {{0, 0, 0, 0}, 0, 0},
+  };
+  for (const auto& c : cas) EXPECT_EQ(somme_quatre(c.totaux, c.jour), c.attendu) << c.attendu;
+}
+
 }  // namespace
 }  // namespace zelto

@@ -14,6 +14,13 @@ struct CasTexte {
   const char* attendu;
 };
 
+TEST(Reductions, SommeChiffres) {
+  const struct {
+    std::int64_t x, somme;
+  } cas[] = {{0, 0}, {7, 7}, {10, 1}, {1985, 23}, {-1985, 23}, {99999, 45}, {32810, 14}};
+  for (const auto& c : cas) EXPECT_EQ(somme_chiffres(c.x), c.somme) << c.x;
+}
+
 TEST(Reductions, Reduire) {
   for (const auto& c : {CasNombre{0, 0}, CasNombre{7, 7}, CasNombre{29, 2}, CasNombre{1985, 5}, CasNombre{19, 1},
                         CasNombre{-5, 5}, CasNombre{9999999, 9}, CasNombre{10, 1}})

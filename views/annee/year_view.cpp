@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/life_cycles.h"
 #include "core/reduction.h"
 
 namespace annee {
@@ -65,9 +66,9 @@ void annees_et_mois(YearViewResult& r) {
   const int y = r.annee, y1 = r.annee_suivante;
   r.uy = reduire_maitre(y);
   r.uy1 = reduire_maitre(y1);
-  r.pyp = reduire(n.jour + n.mois + y - 1);
-  r.py = reduire(n.jour + n.mois + y);
-  r.py1 = reduire(n.jour + n.mois + y1);
+  r.pyp = zelto::annee_personnelle(n.jour, n.mois, y - 1);
+  r.py = zelto::annee_personnelle(n.jour, n.mois, y);
+  r.py1 = zelto::annee_personnelle(n.jour, n.mois, y1);
   r.au = {texte_karmique(y), texte_karmique(y1)};
   r.ap = {texte_karmique(n.jour + n.mois + y), texte_karmique(n.jour + n.mois + y1)};
 

@@ -13,23 +13,15 @@ namespace {
 using zelto::Texte;
 using zelto::TexteVue;
 
-int valeur(char32_t c) { return zelto::valeur_lettre(TexteVue(&c, 1)); }
-
 std::string texte(std::int64_t x) { return std::to_string(x); }
-
-int somme_chiffres(std::int64_t x) {
-  int s = 0;
-  for (x = std::llabs(x); x > 0; x /= 10) s += static_cast<int>(x % 10);
-  return s;
-}
 
 // The number shown by `texte_maitre`, red when a non-zero total reduces to a karma.
 Nombre nombre_maitre(std::int32_t total, const std::array<std::int16_t, 10>& incl) {
-  return {zelto::texte_maitre(total), total != 0 && zelto::est_karma(incl, zelto::reduire(total))};
+  return {zelto::texte_maitre(total), zelto::reduit_a_un_karma(incl, total)};
 }
 
 std::string egalite(char32_t lettre) {
-  return zelto::vers_utf8(TexteVue(&lettre, 1)) + " = " + texte(valeur(lettre));
+  return zelto::vers_utf8(TexteVue(&lettre, 1)) + " = " + texte(zelto::valeur_lettre(lettre));
 }
 
 Inclusion deriver(const std::array<std::int16_t, 10>& incl, TexteVue nom_entier) {
@@ -89,10 +81,10 @@ std::array<Nombre, 3> trianguler(TexteVue prenom, const std::array<std::int16_t,
     if (kSautes.find(c) != std::u32string_view::npos) continue;
     if (!premier) premier = c;
     dernier = c;
-    somme += valeur(c);
+    somme += zelto::valeur_lettre(c);
   }
-  const int t[3] = {premier ? zelto::reduire(valeur(*premier)) : 0, zelto::reduire(somme),
-                    dernier ? zelto::reduire(valeur(*dernier)) : 0};
+  const int t[3] = {premier ? zelto::reduire(zelto::valeur_lettre(*premier)) : 0, zelto::reduire(somme),
+                    dernier ? zelto::reduire(zelto::valeur_lettre(*dernier)) : 0};
   std::array<Nombre, 3> r;
   // A value of 0 has no inclusion cell: it stays in the normal colour.
   for (std::size_t i = 0; i < 3; ++i) r[i] = {texte(t[i]), zelto::est_karma(incl, t[i])};
@@ -106,8 +98,8 @@ Naissance dater(const zelto::PersonRecord& p, const zelto::PersonTotals& totaux,
   Naissance n;
   n.chemin = nombre_maitre(D, incl);
   n.pyramide = zelto::calculer_pyramide(d, m, y);
-  n.somme = std::int32_t{totaux.lettres} + totaux.voyelles + D + d;
-  n.somme_texte = {zelto::chaine_reduction(n.somme), zelto::est_karma(incl, zelto::reduire(n.somme))};
+  n.somme = zelto::somme_quatre(totaux, d);
+  n.somme_texte = {zelto::chaine_reduction(n.somme), zelto::reduit_a_un_karma(incl, n.somme)};
   n.jour = texte(d);
   n.realisation = zelto::texte_maitre(m + d);
   n.vie = zelto::texte_maitre(std::int32_t{totaux.lettres} + D);
@@ -115,9 +107,10 @@ Naissance dater(const zelto::PersonRecord& p, const zelto::PersonTotals& totaux,
   const int ry = zelto::reduire(y);
   auto& l = n.lignes;
   l[0] = texte(d) + " " + texte(m) + " " + texte(y);
-  l[1] = "= " + zelto::chaine_reduction(d + m + y);
+  l[1] = "= " + zelto::chaine_reduction(zelto::total_date(p));
   l[2] = texte(d) + texte(m) + texte(y);
-  l[3] = "= " + zelto::chaine_reduction(somme_chiffres(d) + somme_chiffres(m) + somme_chiffres(y));
+  l[3] = "= " + zelto::chaine_reduction(zelto::somme_chiffres(d) + zelto::somme_chiffres(m) +
+                                        zelto::somme_chiffres(y));
   l[4] = texte(d) + " " + texte(m) + " " + texte(ry);
   l[5] = "= " + zelto::chaine_reduction(ry + d + m);
   l[6] = zelto::texte_maitre(zelto::reduire(d) + d);
@@ -137,7 +130,7 @@ struct Rangees {
 Rangees rangees(TexteVue nom) {
   Rangees r;
   for (char32_t c : nom) {
-    const char chiffre = static_cast<char>('0' + valeur(c));
+    const char chiffre = static_cast<char>('0' + zelto::valeur_lettre(c));
     const bool voyelle = zelto::est_voyelle(c);
     r.voyelles += voyelle ? chiffre : ' ';
     r.consonnes += voyelle ? ' ' : chiffre;
@@ -195,7 +188,8 @@ Decomposition decomposer(TexteVue prenom, TexteVue nom) {
 }  // namespace
 
 int etape(int x) {
-  if (x > 9 && !zelto::est_dette_karmique(static_cast<std::int16_t>(x))) return somme_chiffres(x);
+  if (x > 9 && !zelto::est_dette_karmique(static_cast<std::int16_t>(x)))
+    return static_cast<int>(zelto::somme_chiffres(x));
   return zelto::reduire(x);
 }
 
@@ -213,7 +207,8 @@ CharacterChart compute(const zelto::PersonRecord& p, const zelto::PersonTotals& 
 
   const char32_t initiale_prenom = p.prenom.empty() ? U' ' : p.prenom.front();
   const char32_t initiale_nom = p.nom.empty() ? U' ' : p.nom.front();
-  c.equilibre = zelto::texte_maitre(valeur(initiale_prenom) + valeur(initiale_nom));
+  c.equilibre =
+      zelto::texte_maitre(zelto::valeur_lettre(initiale_prenom) + zelto::valeur_lettre(initiale_nom));
   if (!p.nom.empty()) c.lettre_cle = egalite(zelto::majuscule(initiale_nom));
   for (char32_t ch : p.prenom)
     if (zelto::est_voyelle(ch)) {

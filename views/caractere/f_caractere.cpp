@@ -57,8 +57,7 @@ std::optional<zelto::CheckFailure> FCaractere::calcul() {
   }
   ui::CurseurOccupe occupe;
   const zelto::PersonRecord& p = personne_.record;
-  const std::int32_t total_date = controle.dates_verifiees ? std::int32_t{p.jour} + p.mois + p.annee : 0;
-  personne_.totals = zelto::totaux_personne(p, total_date);
+  personne_.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, controle));
   appliquer(captions(compute(p, personne_.totals)));
   ajuster_colonne(this, labels::l_prenom, {0, 2, 4});
   ajuster_colonne(this, labels::l_nom, {1, 3, 5});

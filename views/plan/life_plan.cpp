@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "core/letters.h"
+#include "core/life_cycles.h"
+#include "core/name_rules.h"
 #include "core/reduction.h"
 #include "core/units.h"
 
@@ -12,71 +14,39 @@ namespace plan {
 namespace {
 
 using zelto::reduire;
-using zelto::reduire_maitre;
 using zelto::texte_22;
 using zelto::texte_maitre;
+using zelto::valeur_lettre;
 
-constexpr std::size_t kLongueurSequence = 120;
 
-int rang(char c) { return c - 'A' + 1; }
-int valeur(char c) { return reduire(rang(c)); }
-
-std::string lettres(const zelto::Texte& nom) {
-  std::string s;
-  for (char32_t c : zelto::lettres_seules(nom)) s.push_back(static_cast<char>(c));
-  return s;
+// The letters of the whole name, first name then surname, that are (or are not) vowels.
+zelto::Texte lettres_voyelles(const zelto::Texte& lettres, bool voyelles) {
+  zelto::Texte r;
+  for (char32_t c : lettres)
+    if (zelto::est_voyelle(c) == voyelles) r.push_back(c);
+  return r;
 }
 
-// One walk of the name: whole passes repeated until the sequence holds at least 120
-// letters. A pass that adds nothing (a name without letters, no vowel, no consonant)
-// leaves the sequence empty rather than looping for ever.
-template <typename Passe>
-std::string sequence(Passe passe) {
-  std::string une;
-  passe(une);
-  if (une.empty()) return {};
-  std::string s;
-  while (s.size() < kLongueurSequence) s += une;
-  return s;
-}
-
-void repeter_par_valeur(std::string& s, char c) { s.append(static_cast<std::size_t>(valeur(c)), c); }
-
-struct Sequences {
-  std::string passage, majeur, mineur, actif, passif, voyelles, consonnes;
+struct Marches {
+  zelto::Texte passage, majeur, mineur, actif, passif, voyelles, consonnes;
 };
 
-Sequences construire_sequences(const std::string& f, const std::string& n) {
-  Sequences s;
-  s.passage = sequence([&](std::string& p) {
-    for (char c : f) p.append(9, c);
-  });
-  s.majeur = sequence([&](std::string& p) { p = f + n; });
-  s.mineur = sequence([&](std::string& p) { p = f; });
-  s.actif = sequence([&](std::string& p) {
-    for (char c : f) repeter_par_valeur(p, c);
-  });
-  s.passif = sequence([&](std::string& p) {
-    for (char c : n) repeter_par_valeur(p, c);
-  });
-  s.voyelles = sequence([&](std::string& p) {
-    for (const std::string* nom : {&f, &n})
-      for (char c : *nom)
-        if (zelto::est_voyelle(static_cast<char32_t>(c))) repeter_par_valeur(p, c);
-  });
-  s.consonnes = sequence([&](std::string& p) {
-    for (const std::string* nom : {&f, &n})
-      for (char c : *nom)
-        if (!zelto::est_voyelle(static_cast<char32_t>(c))) repeter_par_valeur(p, c);
-  });
-  return s;
+Marches construire_marches(const zelto::Texte& f, const zelto::Texte& n) {
+  using zelto::DureeLettre;
+  using zelto::marche_des_lettres;
+  return {marche_des_lettres(f, DureeLettre::NeufAns),
+          marche_des_lettres(f + n, DureeLettre::UnAn),
+          marche_des_lettres(f, DureeLettre::UnAn),
+          marche_des_lettres(f, DureeLettre::SaValeur),
+          marche_des_lettres(n, DureeLettre::SaValeur),
+          marche_des_lettres(lettres_voyelles(f + n, true), DureeLettre::SaValeur),
+          marche_des_lettres(lettres_voyelles(f + n, false), DureeLettre::SaValeur)};
 }
 
-// The letter at a position counted from 1. A sequence is made of whole passes, so past
-// its end the walk simply starts the pass again, as it does within the sequence.
-std::optional<char> lettre(const std::string& s, int position) {
-  if (s.empty() || position < 1) return std::nullopt;
-  return s[static_cast<std::size_t>(position - 1) % s.size()];
+std::optional<char> lettre(const zelto::Texte& marche, int rang) {
+  const std::optional<char32_t> c = zelto::lettre_de_l_annee(marche, rang);
+  if (!c) return std::nullopt;
+  return static_cast<char>(*c);
 }
 
 // Ages are whole years counted from the calendar year of birth, so the two ages a person
@@ -84,15 +54,6 @@ std::optional<char> lettre(const std::string& s, int position) {
 std::string texte_age(int age) {
   if (age > 11 && age != 22 && age != 33) return std::to_string(age) + "/" + texte_maitre(age);
   return texte_maitre(age);
-}
-
-// End of the first sub-cycle by R = reduire(d + m + y + 28): the age between 24 and 32 at
-// which the personal year comes back to 1.
-constexpr std::array<int, 10> kFinPremierSousCycle = {28, 28, 27, 26, 25, 24, 32, 31, 30, 29};
-
-// The twelve houses walked backwards, one a year: age 0 in house I, age 1 in house XII.
-std::string texte_profection(int age) {
-  return zelto::chiffre_romain(static_cast<std::int16_t>(12 - (age + 11) % 12));
 }
 
 // "M" every 15 years of the major name cycle, "m" every 6 years of the minor one.
@@ -120,10 +81,7 @@ std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, k
   return textes;
 }
 
-std::string texte_lettre(const std::optional<char>& c) {
-  if (!c) return "";
-  return std::string(1, *c) + "=" + std::to_string(valeur(*c));
-}
+std::string texte_lettre(const std::optional<char>& c) { return c ? zelto::texte_lettre(*c) : ""; }
 
 std::string texte_valeur(const std::optional<int>& v) { return v ? std::to_string(*v) : ""; }
 
@@ -133,7 +91,7 @@ int LifePlan::label_shift_twips() const { return label_shift_cm * zelto::kTwipsP
 
 int premiere_annee(const zelto::PersonRecord& p, const zelto::Date& today) {
   const int t = today.annee;
-  return t - reduire(p.jour + p.mois + t) + 1;
+  return t - zelto::annee_personnelle(p.jour, p.mois, t) + 1;
 }
 
 int decalage_cm(int mois) { return std::max(0, (mois - 1) * kLargeurValeur / (12 * zelto::kTwipsParCm)); }
@@ -152,15 +110,19 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
   plan.first_year = years[0];
   plan.label_shift_cm = decalage_cm(m);
 
-  const Sequences seq = construire_sequences(lettres(personne.prenom), lettres(personne.nom));
-  const int chemin = reduire(d + m + y);
+  const Marches seq =
+      construire_marches(zelto::lettres_seules(personne.prenom), zelto::lettres_seules(personne.nom));
+  const std::int32_t total = zelto::total_date(personne);
+  const int chemin = reduire(total);
 
-  const int fin_a = kFinPremierSousCycle[static_cast<std::size_t>(reduire(d + m + y + 28))];
-  const int fin_b = fin_a + 28;
+  const auto debuts = zelto::debuts_sous_cycles(total);
+  const std::array<int, 3> sous_cycles = {reduire(m), reduire(d), reduire(y)};
 
-  const int a0 = reduire_maitre(m), a1 = reduire_maitre(d), a2 = reduire_maitre(y);
-  const int p1 = reduire(a0 + a1), p2 = reduire(a2 + a1), p3 = reduire(p1 + p2), p4 = reduire(a2 + a0);
-  const int t1 = 36 - chemin, t2 = t1 + 9, t3 = t1 + 18;
+  // The four apogees of the life path, one digit.
+  const zelto::Pyramide pyramide = zelto::calculer_pyramide(d, m, y);
+  std::array<int, 4> apogees{};
+  for (std::size_t k = 0; k < apogees.size(); ++k) apogees[k] = reduire(pyramide.apogees[3 + k]);
+  const auto bornes = zelto::bornes_periodes(total);
 
   std::array<int, kColonnes> ages{};
   for (int i = 0; i < kColonnes; ++i) ages[i] = years[i] - y;
@@ -175,7 +137,7 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
 
     c.universal_year_text = texte_maitre(an);
     c.personal_year_text = texte_maitre(d + m + an);
-    c.personal_year = reduire(d + m + an);
+    c.personal_year = zelto::annee_personnelle(d, m, an);
 
     c.age_text = texte_age(age);
     const int a = age == 0 ? 0 : reduire(age);
@@ -186,7 +148,7 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
     // The passage letter stays nine years on each letter of the first name; the name
     // cycles move one letter a year, from age 0.
     c.passage_letter = lettre(seq.passage, age + 1);
-    if (c.passage_letter) c.aura = reduire(rang(*c.passage_letter) + chemin);
+    if (c.passage_letter) c.aura = zelto::aura(*c.passage_letter, chemin);
     if (age >= 0) c.name_cycle_marks = marques_cycle(age);
     c.major_letter = lettre(seq.majeur, age + 1);
     c.minor_letter = lettre(seq.mineur, age + 1);
@@ -194,26 +156,26 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
     c.active_letter = lettre(seq.actif, age);
     c.passive_letter = lettre(seq.passif, age);
     if (c.active_letter && c.passive_letter)
-      c.essence = reduire(rang(*c.active_letter) + rang(*c.passive_letter));
+      c.essence = reduire(zelto::essence(*c.active_letter, *c.passive_letter));
     c.vowel_letter = lettre(seq.voyelles, age);
     c.consonant_letter = lettre(seq.consonnes, age);
     if (c.vowel_letter && c.consonant_letter)
-      c.ambiance = reduire(rang(*c.consonant_letter) + rang(*c.vowel_letter));
+      c.ambiance = reduire(valeur_lettre(*c.consonant_letter) + valeur_lettre(*c.vowel_letter));
 
     c.spiritual_aspect = reduire(c.age_digit + c.personal_year);
-    c.sub_cycle = age < fin_a ? reduire(m) : age < fin_b ? reduire(d) : reduire(y);
-    c.apogee = age < t1 ? p1 : age < t2 ? p2 : age < t3 ? p3 : p4;
+    c.sub_cycle = sous_cycles[static_cast<std::size_t>(zelto::rang_de_l_age(debuts, age))];
+    c.apogee = apogees[static_cast<std::size_t>(zelto::rang_de_l_age(bornes, age))];
 
     // Before the birth year the walks of the name have not begun: no combined values.
     if (age >= 0) {
       const int essence = c.essence.value_or(0);
       if (c.passage_letter) {
-        const int physique = reduire(c.sub_cycle + valeur(*c.passage_letter) + c.apogee + essence);
+        const int physique = reduire(c.sub_cycle + valeur_lettre(*c.passage_letter) + c.apogee + essence);
         c.physical_aspect = physique;
         c.major_current = reduire(physique + c.spiritual_aspect);
       }
       c.major_preoccupation = reduire(c.age_digit + c.personal_year + c.apogee + essence);
-      c.profection_text = texte_profection(age);
+      c.profection_text = zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(age)));
       c.elders_text = anciens[i];
     }
     c.arcane_text = texte_22(an + age);

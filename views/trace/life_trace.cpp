@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/letters.h"
+#include "core/life_cycles.h"
 #include "core/reduction.h"
 #include "views/trace/trace_labels.h"
 
@@ -11,39 +12,10 @@ namespace trace {
 namespace {
 
 using zelto::reduire;
+using zelto::texte_lettre;
 using zelto::texte_maitre;
 
-// The letter sequences cover at least this many ages before they are read.
-constexpr std::size_t kLongueurSequence = 120;
-
-// A letter's value by its place in the alphabet (A = 1 ... Z = 26, reduced to 1..9). The
-// sequences only hold the letters A to Z that lettres_seules keeps.
-int valeur(char32_t c) { return reduire(static_cast<int>(c - U'A') + 1); }
-
-std::string texte_lettre(char32_t c) {
-  return zelto::vers_utf8(zelto::TexteVue(&c, 1)) + "=" + std::to_string(valeur(c));
-}
-
-// Whole passes over the letters, each written `fois(c)` times, until the sequence is long
-// enough for every age. A name without letters gives no sequence at all instead of a pass
-// that would never lengthen it.
-template <typename Fois>
-zelto::Texte sequence(const zelto::Texte& lettres, Fois fois) {
-  zelto::Texte s;
-  if (lettres.empty()) return s;
-  while (s.size() < kLongueurSequence)
-    for (char32_t c : lettres) s.append(static_cast<std::size_t>(fois(c)), c);
-  return s;
-}
-
-// The age at which the second sub-cycle (the day) begins, by R = reduire(d + m + y + 28).
-int debut_sous_cycle(int r) {
-  static constexpr int kDebut[10] = {29, 28, 27, 26, 25, 24, 32, 31, 30, 29};
-  return kDebut[r >= 0 && r <= 9 ? r : 9];
-}
-
-// The profection house runs backwards from 1 at birth: 1, 12, 11, ... 2, 1, 12 ...
-int maison(int age) { return 12 - (age + 11) % 12; }
+static_assert(zelto::kAnneesMarche > kAgeMax, "the walks of the name are read at every age of the report");
 
 const char* realisation(int age) {
   static constexpr const char* kTextes[] = {"Indi", " Asso", "Expr", "Trav", "Lib", "Resp", "Intr", "Mat", "Accu"};
@@ -71,22 +43,22 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
   ecrire(t, t.bornes[1], &LigneRapport::apogee, texte_maitre(ap[5]));
   ecrire(t, t.bornes[2], &LigneRapport::apogee, texte_maitre(ap[6]));
 
-  const int debut = debut_sous_cycle(reduire(t.somme_chemin + 28));
+  const auto debuts = zelto::debuts_sous_cycles(t.somme_chemin);
   ecrire(t, 0, &LigneRapport::sous_cycle, texte_maitre(ap[0]));
-  ecrire(t, debut, &LigneRapport::sous_cycle, texte_maitre(ap[1]));
-  ecrire(t, debut + 28, &LigneRapport::sous_cycle, texte_maitre(ap[2]));
+  ecrire(t, debuts[0], &LigneRapport::sous_cycle, texte_maitre(ap[1]));
+  ecrire(t, debuts[1], &LigneRapport::sous_cycle, texte_maitre(ap[2]));
 
   const zelto::Texte prenom = zelto::lettres_seules(p.prenom);
   const zelto::Texte nom = zelto::lettres_seules(p.nom);
   const int chemin = reduire(t.somme_chemin);
 
-  aux_changements(sequence(prenom, [](char32_t) { return 9; }), [&](int a, char32_t c) {
+  aux_changements(zelto::marche_des_lettres(prenom, zelto::DureeLettre::NeufAns), [&](int a, char32_t c) {
     ecrire(t, a, &LigneRapport::passage, texte_lettre(c));
-    ecrire(t, a, &LigneRapport::aura, std::to_string(reduire(static_cast<int>(c - U'A') + 1 + chemin)));
+    ecrire(t, a, &LigneRapport::aura, std::to_string(zelto::aura(c, chemin)));
   });
 
-  const zelto::Texte actifs = sequence(prenom, valeur);
-  const zelto::Texte passifs = sequence(nom, valeur);
+  const zelto::Texte actifs = zelto::marche_des_lettres(prenom, zelto::DureeLettre::SaValeur);
+  const zelto::Texte passifs = zelto::marche_des_lettres(nom, zelto::DureeLettre::SaValeur);
   aux_changements(actifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::actif, texte_lettre(c)); });
   aux_changements(passifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::passif, texte_lettre(c)); });
 
@@ -96,7 +68,7 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
     std::string precedent;
     for (int a = 0; a <= kAgeMax; ++a) {
       const auto i = static_cast<std::size_t>(a);
-      std::string texte = texte_maitre(valeur(actifs[i]) + valeur(passifs[i]));
+      std::string texte = texte_maitre(zelto::essence(actifs[i], passifs[i]));
       if (a == 0 || texte != precedent) ecrire(t, a, &LigneRapport::essence, texte);
       precedent = std::move(texte);
     }
@@ -104,7 +76,7 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
 
   for (int a = 0; a <= kAgeMax; ++a) {
     LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
-    l.profection = zelto::chiffre_romain(static_cast<std::int16_t>(maison(a)));
+    l.profection = zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
     l.realisation = realisation(a);
     if (a % 7 == 0 && a <= 77) l.existence = std::to_string(a);
   }
@@ -117,24 +89,20 @@ LifeTrace compute(const zelto::PersonRecord& p, const zelto::Date& today) {
   const zelto::Texte nom_complet = p.prenom + p.nom;
   t.inclusions = zelto::compter_inclusions(nom_complet);
 
-  t.somme_chemin = std::int32_t{p.jour} + p.mois + p.annee;
+  t.somme_chemin = zelto::total_date(p);
   t.chemin = texte_maitre(t.somme_chemin);
   t.pyramide = zelto::calculer_pyramide(p.jour, p.mois, p.annee);
-  t.bornes[0] = 36 - reduire(t.somme_chemin);
-  t.bornes[1] = t.bornes[0] + 9;
-  t.bornes[2] = t.bornes[0] + 18;
+  t.bornes = zelto::bornes_periodes(t.somme_chemin);
 
   t.age = zelto::age_revolu(zelto::Date{p.annee, p.mois, p.jour}, today);
-  t.periode = 3;
-  for (int i = 2; i >= 0; --i)
-    if (t.age < t.bornes[static_cast<std::size_t>(i)]) t.periode = i;
+  t.periode = zelto::rang_de_l_age(t.bornes, t.age);
 
   const zelto::PersonTotals totaux = zelto::totaux_personne(p, t.somme_chemin);
   t.voyelles = totaux.voyelles;
   t.consonnes = totaux.consonnes;
   t.lettres = totaux.lettres;
   t.ecarts = zelto::calculer_ecarts(nom_complet);
-  t.somme_quatre = std::int32_t{t.lettres} + t.voyelles + t.somme_chemin + p.jour;
+  t.somme_quatre = zelto::somme_quatre(totaux, p.jour);
 
   remplir_rapport(t, p);
   return t;
@@ -145,7 +113,7 @@ namespace {
 // A number of the name turns red when it reduces to a karma; a zero total stays normal.
 zelto::Cell nombre_du_nom(const LifeTrace& t, std::int32_t total, std::string texte) {
   zelto::Cell c{.text = std::move(texte)};
-  if (total != 0 && zelto::est_karma(t.inclusions, reduire(total))) c.color = zelto::kRougeKarma;
+  if (zelto::reduit_a_un_karma(t.inclusions, total)) c.color = zelto::kRougeKarma;
   return c;
 }
 
