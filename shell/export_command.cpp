@@ -52,6 +52,10 @@ Analyse analyser_options(const std::vector<std::string>& args, const std::vector
   OptionsPersonne o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (opt == "--help" || opt == "-h") {
+      r.aide = true;
+      return r;
+    }
     if (i + 1 >= args.size()) {
       r.erreur = "option sans valeur ou inconnue : " + opt;
       return r;
@@ -131,8 +135,12 @@ std::optional<zelto::CheckFailure> preparer(const OptionsPersonne& o, ExportCont
 
 int executer_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Analyse a = analyser_options(args);
+  if (a.aide) {
+    out << kUsage;
+    return kSortieOk;
+  }
   if (!a.options) {
-    err << "zelto export : " << a.erreur << "\n" << kUsage;
+    err << "zelto export : " << a.erreur << "\nEssayez « zelto export --help ».\n";
     return kSortieUsage;
   }
   ExportContext ctx;

@@ -54,6 +54,7 @@ struct Analyse {
   std::optional<OptionsPersonne> options;
   std::vector<std::pair<std::string, std::string>> autres;
   std::string erreur;  // the usage problem when options is empty
+  bool aide = false;   // --help or -h was asked for: nothing else is read
 };
 Analyse analyser_options(const std::vector<std::string>& args, const std::vector<std::string>& extra = {},
                          bool vues_multiples = false);

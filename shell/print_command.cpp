@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "                   --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
     "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
     "                   [--view caractere,plan,trace,annee]\n";
+constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 
 // Nobody is there to click a message box: messages go to the error stream.
 class MessagesSurFlux final : public ui::MessageBoxes {
@@ -59,17 +60,21 @@ constexpr VueImprimee kVuesImprimees[] = {
 
 }  // namespace
 
-int executer_print(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int executer_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Analyse a = analyser_options(args, {"--pdf", "--printer"}, true);
+  if (a.aide) {
+    out << kUsage;
+    return kSortieOk;
+  }
   if (!a.options) {
-    err << "zelto print : " << a.erreur << "\n" << kUsage;
+    err << "zelto print : " << a.erreur << "\n" << kIndice;
     return kSortieUsage;
   }
   std::optional<std::string> pdf;
   std::optional<std::string> imprimante;
   for (const auto& [option, valeur] : a.autres) (option == "--pdf" ? pdf : imprimante) = valeur;
   if (pdf.has_value() == imprimante.has_value() || (pdf && pdf->empty())) {
-    err << "zelto print : choisissez --pdf FICHIER ou --printer NOM\n" << kUsage;
+    err << "zelto print : choisissez --pdf FICHIER ou --printer NOM\n" << kIndice;
     return kSortieUsage;
   }
 
