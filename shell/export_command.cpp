@@ -42,6 +42,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
   PersonOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (opt == "--help" || opt == "-h") {
+      r.help = true;
+      return r;
+    }
     if (i + 1 >= args.size()) {
       r.error = "option sans valeur ou inconnue : " + opt;
       return r;
@@ -120,8 +124,12 @@ std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::Export
 
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions a = parse_options(args);
+  if (a.help) {
+    out << kUsage;
+    return kExitOk;
+  }
   if (!a.options) {
-    err << "zelto export : " << a.error << "\n" << kUsage;
+    err << "zelto export : " << a.error << "\nEssayez « zelto export --help ».\n";
     return kExitUsage;
   }
   zelto::ExportContext ctx;

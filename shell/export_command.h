@@ -33,6 +33,7 @@ struct ParsedOptions {
   std::optional<PersonOptions> options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;  // the usage problem when options is empty
+  bool help = false;  // --help or -h was asked for: nothing else is read
 };
 ParsedOptions parse_options(const std::vector<std::string>& args, const std::vector<std::string>& extra = {},
                             bool several_views = false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/app_icon.h"
+#include "shell/command_line.h"
 #include "shell/data_folder.h"
 #include "shell/export_command.h"
 #include "shell/f_mdi.h"
@@ -25,8 +26,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     return shell::run_print(args, std::cout, std::cerr);
   }
+  // --help and --version need no display: they are answered before Qt looks for one.
+  if (const auto statut = shell::lire_ligne_de_commande({argv + 1, argv + argc}, false, std::cout, std::cerr))
+    return *statut;
 
   QApplication app(argc, argv);
+  if (const auto statut = shell::lire_ligne_de_commande({argv + 1, argv + argc}, true, std::cout, std::cerr))
+    return *statut;
   QApplication::setApplicationName("Zelto");
   // No display name: Qt would append it to every window title, and the titles are the
   // program's own ("Erreur", "Attention", "Définitions", "Imprimer").

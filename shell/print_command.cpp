@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "                   --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
     "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
     "                   [--view caractere,plan,trace,annee]\n";
+constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 
 // Nobody is there to click a message box: messages go to the error stream.
 class MessagesSurFlux final : public ui::MessageBoxes {
@@ -47,17 +48,21 @@ class MessagesSurFlux final : public ui::MessageBoxes {
 
 }  // namespace
 
-int run_print(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions a = parse_options(args, {"--pdf", "--printer"}, true);
+  if (a.help) {
+    out << kUsage;
+    return kExitOk;
+  }
   if (!a.options) {
-    err << "zelto print : " << a.error << "\n" << kUsage;
+    err << "zelto print : " << a.error << "\n" << kIndice;
     return kExitUsage;
   }
   std::optional<std::string> pdf;
   std::optional<std::string> imprimante;
   for (const auto& [option, valeur] : a.extra) (option == "--pdf" ? pdf : imprimante) = valeur;
   if (pdf.has_value() == imprimante.has_value() || (pdf && pdf->empty())) {
-    err << "zelto print : choisissez --pdf FICHIER ou --printer NOM\n" << kUsage;
+    err << "zelto print : choisissez --pdf FICHIER ou --printer NOM\n" << kIndice;
     return kExitUsage;
   }
 

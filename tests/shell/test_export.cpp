@@ -73,7 +73,7 @@ TEST(Export, LigneDeCommandeFausseStatut64) {
     const Resultat r = lancer(args);
     EXPECT_EQ(r.statut, kExitUsage) << args[0];
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("usage: zelto export"), std::string::npos);
+    EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), "Essayez « zelto export --help ».\n");
   }
 }
 

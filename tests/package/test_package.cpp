@@ -1,0 +1,154 @@
+// The Debian package as `./dev package` makes it: built once into a temporary folder, checked
+// by desktop-file-validate, appstreamcli, lintian and man, then unpacked with dpkg-deb and
+// its program run beside the build's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "tests/support/process_run.h"
+
+namespace {
+
+using test_support::ProcessRun;
+using test_support::run_process;
+
+constexpr const char* kDeb = "zelto_" ZELTO_VERSION "_amd64.deb";
+
+class Paquet : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dossier = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dossier->isValid());
+    const ProcessRun cpack = run_process(ZELTO_CPACK, {"--config", ZELTO_CPACK_CONFIG, "-B", dossier->path()},
+                                         QProcessEnvironment::systemEnvironment(), 300000);
+    ASSERT_EQ(cpack.status, 0) << cpack.out << cpack.err;
+    const ProcessRun x = run_process("dpkg-deb", {"-x", deb(), racine()});
+    ASSERT_EQ(x.status, 0) << x.err;
+  }
+  static void TearDownTestSuite() { dossier.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(QFileInfo(deb()).isFile()) << "no package " << kDeb;
+    ASSERT_TRUE(QFileInfo(racine()).isDir()) << "the package was not unpacked";
+  }
+
+  static QString deb() { return dossier->filePath(kDeb); }
+  static QString racine() { return dossier->filePath("racine"); }
+  static QString extrait(const QString& chemin) { return QDir(racine()).filePath(chemin); }
+  // The one metainfo file, named after the component's id.
+  static QString metainfo() {
+    const QStringList fichiers =
+        QDir(extrait("usr/share/metainfo")).entryList({"*.metainfo.xml"}, QDir::Files);
+    EXPECT_EQ(fichiers.size(), 1) << fichiers.join(' ').toStdString();
+    return fichiers.isEmpty() ? QString() : extrait("usr/share/metainfo/" + fichiers.first());
+  }
+
+  // The value of one field of the package's control file.
+  static std::string champ(const char* nom) {
+    const ProcessRun r = run_process("dpkg-deb", {"--field", deb(), nom});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return QString::fromStdString(r.out).trimmed().toStdString();
+  }
+
+  static inline std::unique_ptr<QTemporaryDir> dossier;
+};
+
+TEST_F(Paquet, ContientLeProgrammeEtSonIntegrationAuBureau) {
+  for (const char* chemin :
+       {"usr/bin/zelto", "usr/share/applications/zelto.desktop",
+        "usr/share/icons/hicolor/scalable/apps/zelto.svg", "usr/share/icons/hicolor/48x48/apps/zelto.png",
+        "usr/share/man/man1/zelto.1.gz", "usr/share/doc/zelto/copyright", "usr/share/doc/zelto/changelog.gz"})
+    EXPECT_TRUE(QFileInfo(extrait(chemin)).isFile()) << chemin;
+  EXPECT_TRUE(QFileInfo(extrait("usr/bin/zelto")).isExecutable());
+  EXPECT_TRUE(QFileInfo(metainfo()).isFile());
+
+  EXPECT_EQ(champ("Package"), "zelto");
+  EXPECT_EQ(champ("Architecture"), "amd64");
+  // One version everywhere: the file name, the control file and what the program says.
+  EXPECT_EQ(champ("Version"), ZELTO_VERSION);
+  EXPECT_EQ(run_process(extrait("usr/bin/zelto"), {"--version"}).out, "zelto " + champ("Version") + "\n");
+}
+
+TEST_F(Paquet, DependDeCeQueLeProgrammeChargeALExecution) {
+  // Depends is "name (>= version), name, ...": the names alone.
+  std::set<std::string> noms;
+  const QString depends = QString::fromStdString(champ("Depends"));
+  for (const QString& d : depends.split(',', Qt::SkipEmptyParts))
+    noms.insert(d.trimmed().section(' ', 0, 0).toStdString());
+  // From the binary: Qt's libraries (the X11 and offscreen platforms come with libqt6gui6)
+  // and CUPS. Added by hand: the fonts the windows draw with and Qt's French texts.
+  for (const char* nom : {"libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libcups2", "libc6",
+                          "fonts-liberation", "fonts-dejavu-core", "qt6-translations-l10n"})
+    EXPECT_TRUE(noms.count(nom)) << nom << " missing from Depends: " << depends.toStdString();
+}
+
+TEST_F(Paquet, EntreeDeBureauValide) {
+  const ProcessRun r =
+      run_process("desktop-file-validate", {extrait("usr/share/applications/zelto.desktop")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("warning:"), std::string::npos) << r.out;
+}
+
+TEST_F(Paquet, MetainfoValide) {
+  const ProcessRun seul = run_process("appstreamcli", {"validate", "--no-net", "--strict", metainfo()});
+  EXPECT_EQ(seul.status, 0) << seul.out << seul.err;
+  // The whole installed tree: the metainfo with the desktop entry it launches.
+  const ProcessRun arbre = run_process("appstreamcli", {"validate-tree", "--no-net", racine()});
+  EXPECT_EQ(arbre.status, 0) << arbre.out << arbre.err;
+}
+
+TEST_F(Paquet, LintianNeTrouveNiErreurNiAvertissement) {
+  const ProcessRun r = run_process("lintian", {"--fail-on", "error,warning", deb()},
+                                   QProcessEnvironment::systemEnvironment(), 300000);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  env.insert("MANWIDTH", "100");
+  const ProcessRun man =
+      run_process("man", {"--warnings", "-E", "UTF-8", "-l", extrait("usr/share/man/man1/zelto.1.gz")}, env);
+  ASSERT_EQ(man.status, 0) << man.err;
+  EXPECT_EQ(man.err, "");
+  for (const char* mot : {"ZELTO EXPORT", "ZELTO PRINT", "Statuts de sortie", "Rovazaru.txt", "Windows-1252",
+                          "CR LF", "XDG_DATA_HOME", "Sirvanel", "caractere", "annee"})
+    EXPECT_NE(man.out.find(mot), std::string::npos) << mot;
+  // Every option that a command's usage names is described in the page, not only listed in
+  // its synopsis.
+  const std::size_t description = man.out.find("\nDESCRIPTION\n");
+  ASSERT_NE(description, std::string::npos);
+  const QRegularExpression option("--[a-z][a-z-]*");
+  for (const char* commande : {"export", "print"}) {
+    const ProcessRun usage = run_process(ZELTO_PROGRAMME, {commande, "--help"});
+    ASSERT_EQ(usage.status, 0);
+    auto it = option.globalMatch(QString::fromStdString(usage.out));
+    int options = 0;
+    for (; it.hasNext(); ++options) {
+      const std::string o = it.next().captured().toStdString();
+      EXPECT_NE(man.out.find(o, description), std::string::npos) << commande << " " << o;
+    }
+    EXPECT_GE(options, 8) << commande;
+  }
+}
+
+TEST_F(Paquet, LExportDuPaquetEstCeluiDuBuild) {
+  const QStringList personne = {"export", "--first-name", "Hélène",    "--surname", "Dupont",
+                                "--day",  "12",           "--month",   "7",         "--year",
+                                "1975",   "--today",      "2010-06-01"};
+  const ProcessRun installe = run_process(extrait("usr/bin/zelto"), personne);
+  const ProcessRun build = run_process(ZELTO_PROGRAMME, personne);
+  ASSERT_EQ(installe.status, 0) << installe.err;
+  EXPECT_EQ(installe.err, "");
+  EXPECT_GT(installe.out.size(), 1000u);
+  EXPECT_EQ(installe.out, build.out);
+}
+
+}  // namespace
