@@ -2,11 +2,14 @@
 // for the main window.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 
@@ -21,7 +24,8 @@ bool operator==(const RecordingMessages::Message& a, const RecordingMessages::Me
   return a.titre == b.titre && a.texte == b.texte && a.icone == b.icone;
 }
 void PrintTo(const RecordingMessages::Message& m, std::ostream* os) {
-  *os << "{" << m.titre.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icone) << "}";
+  *os << "{" << m.titre.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icone)
+      << "}";
 }
 }  // namespace ui
 
@@ -45,7 +49,8 @@ using people_test::lire_octets;
 using Message = ui::RecordingMessages::Message;
 using zelto::PersonInput;
 
-const std::string kFin = ", que le fichier des personnes enregistrées ne peut pas contenir.\nRien n'a été enregistré.";
+const std::string kFin =
+    ", que le fichier des personnes enregistrées ne peut pas contenir.\nRien n'a été enregistré.";
 
 class Enregistrement : public ::testing::Test {
  protected:
@@ -88,8 +93,9 @@ TEST_F(Enregistrement, RemplacementAccepteGardeLaPlace) {
   const std::string avant = txt();
   messages.reponses = {true};
   EXPECT_EQ(enregistrer({U"Élise ", U"Martin", U"6", U"4", U"1961"}), IssueEnregistrement::Ecrit);
-  EXPECT_EQ(messages.vus, (std::vector<Message>{
-                              {"Attention", "Élise Martin a déjà été enregistré, modifier ?", ui::Icone::Question}}));
+  EXPECT_EQ(messages.vus,
+            (std::vector<Message>{
+                {"Attention", "Élise Martin a déjà été enregistré, modifier ?", ui::Icone::Question}}));
   EXPECT_EQ(txt(), kDupont + "\"Martin\",\"\xC9lise\",\"6\",\"4\",\"1961\"\r\n" +
                        "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
   EXPECT_EQ(bak(), avant);
@@ -135,18 +141,26 @@ TEST_F(Enregistrement, TexteRefuseAvantToutEcriture) {
     std::string message;
   };
   const std::vector<Cas> cas = {
-      {{U"Marie", U"Du\"pont", U"1", U"1", U"1"}, zelto::Champ::Text2, "Le nom contient un guillemet (\")" + kFin},
-      {{U"Ma;rie", U"Dupont", U"1", U"1", U"1"}, zelto::Champ::Text1, "Le prénom contient un point-virgule (;)" + kFin},
-      {{U"Lech", U"Wałęsa", U"1", U"1", U"1"}, zelto::Champ::Text2,
+      {{U"Marie", U"Du\"pont", U"1", U"1", U"1"},
+       zelto::Champ::Text2,
+       "Le nom contient un guillemet (\")" + kFin},
+      {{U"Ma;rie", U"Dupont", U"1", U"1", U"1"},
+       zelto::Champ::Text1,
+       "Le prénom contient un point-virgule (;)" + kFin},
+      {{U"Lech", U"Wałęsa", U"1", U"1", U"1"},
+       zelto::Champ::Text2,
        "Le nom contient le caractère « ł » (U+0142)" + kFin},
-      {{U"Élise", U"Martin", U"5\n", U"1", U"1"}, zelto::Champ::Text3, "Le jour contient un saut de ligne" + kFin},
+      {{U"Élise", U"Martin", U"5\n", U"1", U"1"},
+       zelto::Champ::Text3,
+       "Le jour contient un saut de ligne" + kFin},
   };
   for (const auto& c : cas) {
     messages.vus.clear();
     boites.focus.reset();
     EXPECT_EQ(enregistrer(c.saisie), IssueEnregistrement::Refuse) << c.message;
-    EXPECT_EQ(messages.vus,
-              (std::vector<Message>{{"Attention", QString::fromStdString(c.message), ui::Icone::Exclamation}}));
+    EXPECT_EQ(
+        messages.vus,
+        (std::vector<Message>{{"Attention", QString::fromStdString(c.message), ui::Icone::Exclamation}}));
     EXPECT_EQ(boites.focus, c.focus) << c.message;
     EXPECT_EQ(txt(), kMartin);
     EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
@@ -160,11 +174,12 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     std::filesystem::create_directory(d2 / "Rovazaru.txt");
     boites.texte = marie;
     EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
-    EXPECT_EQ(messages.vus, (std::vector<Message>{
-                                {"Erreur",
-                                 QString::fromStdString("Impossible de lire le fichier des personnes enregistrées « " +
-                                                        (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom."),
-                                 ui::Icone::Exclamation}}));
+    EXPECT_EQ(messages.vus,
+              (std::vector<Message>{
+                  {"Erreur",
+                   QString::fromStdString("Impossible de lire le fichier des personnes enregistrées « " +
+                                          (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom."),
+                   ui::Icone::Exclamation}}));
     EXPECT_EQ(contenu_dossier(d2.chemin()), std::vector<std::string>{"Rovazaru.txt"});
   }
   {  // A folder in the backup's place.
@@ -175,7 +190,8 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(messages.vus[0].titre, "Erreur");
-    EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d'écrire la copie de sauvegarde")) << messages.vus[0].texte.toStdString();
+    EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d'écrire la copie de sauvegarde"))
+        << messages.vus[0].texte.toStdString();
     EXPECT_EQ(lire_octets(d2 / "Rovazaru.txt"), kMartin);
     EXPECT_EQ(contenu_dossier(d2.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
   }
@@ -201,8 +217,8 @@ TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
       {U"Émond", U"Ender"},                 // É among the E
       {U"Oeuvra", U"Œuvre"},                // œ as oe
       {U"Œuvre", U"Oeuvrz"},
-      {U"Strass", U"Straßt"},               // ß as ss
-      {U"Eve", U"Ève"},                     // letters alike: the unaccented first
+      {U"Strass", U"Straßt"},  // ß as ss
+      {U"Eve", U"Ève"},        // letters alike: the unaccented first
       {U"Zoe", U"zoé"},
   };
   for (const auto& [a, b] : avant_apres)
@@ -244,6 +260,7 @@ class DialogueOuvrir : public ::testing::Test {
   Ouvrir* montrer() { return Ouvrir::montrer(espace, hote, d.chemin()); }
   static QListView* liste(Ouvrir* o) { return o->findChild<QListView*>("List1"); }
   static QPushButton* bouton(Ouvrir* o, const char* nom) { return o->findChild<QPushButton*>(nom); }
+  static QLineEdit* recherche(Ouvrir* o) { return o->findChild<QLineEdit*>("Text1"); }
   static QStringList elements(Ouvrir* o) {
     QStringList l;
     const QAbstractItemModel* m = liste(o)->model();
@@ -281,23 +298,62 @@ TEST_F(DialogueOuvrir, FenetreDuDessin) {
   EXPECT_EQ(o->windowTitle(), "Ouvrir");
   ASSERT_EQ(espace.subWindowList().size(), 1);
   EXPECT_EQ(espace.subWindowList().front()->widget(), o);
-  // Client 4875 x 3150 twips at 15 twips a pixel.
-  EXPECT_EQ(o->size(), QSize(325, 210));
-  EXPECT_EQ(liste(o)->geometry(), QRect(8, 12, 209, 186));       // 120, 180, 3135, 2790
-  EXPECT_EQ(bouton(o, "Command2")->geometry(), QRect(232, 12, 81, 25));   // 3480, 180, 1215, 375
-  EXPECT_EQ(bouton(o, "Command1")->geometry(), QRect(236, 176, 81, 25));  // 3540, 2640, 1215, 375
+  // Client 4875 x 3150 twips at 15 twips a pixel, below a search row of 480 twips (32 px)
+  // that moves every designed control down by as much.
+  EXPECT_EQ(o->size(), QSize(325, 210 + 32));
+  EXPECT_EQ(liste(o)->geometry(), QRect(8, 12 + 32, 209, 186));                // 120, 180, 3135, 2790
+  EXPECT_EQ(bouton(o, "Command2")->geometry(), QRect(232, 12 + 32, 81, 25));   // 3480, 180, 1215, 375
+  EXPECT_EQ(bouton(o, "Command1")->geometry(), QRect(236, 176 + 32, 81, 25));  // 3540, 2640, 1215, 375
+  EXPECT_EQ(bouton(o, "Command3")->geometry(), QRect(232, 45 + 32, 81, 25));   // under "-> Ouvrir"
+  EXPECT_EQ(recherche(o)->geometry(), QRect(72, 8, 145, 21));                  // as wide as the list
+  EXPECT_EQ(o->findChild<QLabel*>("Label1")->text(), "Rechercher :");
   EXPECT_EQ(bouton(o, "Command2")->text(), "-> Ouvrir");
   EXPECT_EQ(bouton(o, "Command1")->text(), "Abandonner");
+  EXPECT_EQ(bouton(o, "Command3")->text(), "Supprimer");
   EXPECT_TRUE(bouton(o, "Command2")->isEnabled());
-  // Tab order: the list, "Abandonner", "-> Ouvrir".
+  // Tab order: the search, the list, "Abandonner", "-> Ouvrir", "Supprimer".
   const auto suivant = [](QWidget* w) {
     do w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus));
     return w;
   };
+  EXPECT_EQ(suivant(recherche(o)), liste(o));
   EXPECT_EQ(suivant(liste(o)), bouton(o, "Command1"));
   EXPECT_EQ(suivant(bouton(o, "Command1")), bouton(o, "Command2"));
+  EXPECT_EQ(suivant(bouton(o, "Command2")), bouton(o, "Command3"));
+  // The search has the keyboard focus.
+  EXPECT_EQ(espace.subWindowList().front()->focusWidget(), recherche(o));
   EXPECT_TRUE(messages.vus.empty());
+}
+
+// Made larger, the dialog gives the room to the list; the buttons keep to its right.
+TEST_F(DialogueOuvrir, AgrandieLaListeSuit) {
+  const std::string longue =
+      "\"Abbadie-Montmorency de Saint-Germain-en-Laye\",\"Marie-Th\xE9r\xE8se-Ang\xE9lique\","
+      "\"12\",\"7\",\"1975\"\r\n";
+  ecrire_octets(d / "Rovazaru.txt", kMartin + longue);
+  Ouvrir* o = montrer();
+  QMdiSubWindow* sous = espace.subWindowList().front();
+  QCoreApplication::processEvents();  // the list lays its items out
+  // The list scrolls far enough to show the longest entry whole.
+  const QString texte = elements(o)[0];  // first: the list measures its last item
+  EXPECT_GE(liste(o)->horizontalScrollBar()->maximum() + liste(o)->viewport()->width(),
+            liste(o)->fontMetrics().horizontalAdvance(texte));
+  EXPECT_EQ(liste(o)->model()->index(0, 0).data(Qt::ToolTipRole).toString(), texte);
+  const QSize dessin = sous->size();
+  // Smaller than designed: not allowed.
+  sous->resize(dessin - QSize(100, 100));
+  EXPECT_EQ(o->size(), QSize(325, 242));
+  sous->resize(dessin + QSize(300, 120));
+  EXPECT_EQ(o->size(), QSize(325 + 300, 242 + 120));
+  EXPECT_EQ(liste(o)->geometry(), QRect(8, 44, 209 + 300, 186 + 120));
+  EXPECT_EQ(recherche(o)->geometry(), QRect(72, 8, 145 + 300, 21));
+  EXPECT_EQ(bouton(o, "Command2")->geometry(), QRect(232 + 300, 44, 81, 25));
+  EXPECT_EQ(bouton(o, "Command3")->geometry(), QRect(232 + 300, 77, 81, 25));
+  EXPECT_EQ(bouton(o, "Command1")->geometry(), QRect(236 + 300, 208 + 120, 81, 25));
+  // Now wide enough: the longest entry shows without scrolling.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(liste(o)->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DialogueOuvrir, FichierAbsent) {
@@ -317,8 +373,9 @@ TEST_F(DialogueOuvrir, FichierIlisible) {
   Ouvrir* o = montrer();
   ASSERT_EQ(messages.vus.size(), 1u);
   EXPECT_EQ(messages.vus[0].titre, "Erreur");
-  EXPECT_EQ(messages.vus[0].texte.toStdString(), "Impossible de lire le fichier des personnes enregistrées « " +
-                                                     (d / "Rovazaru.txt").string() + " » : un dossier porte ce nom.");
+  EXPECT_EQ(messages.vus[0].texte.toStdString(),
+            "Impossible de lire le fichier des personnes enregistrées « " + (d / "Rovazaru.txt").string() +
+                " » : un dossier porte ce nom.");
   EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
 }
 
@@ -334,9 +391,9 @@ TEST_F(DialogueOuvrir, ListeTrieeParNomSansCasse) {
   Ouvrir* o = montrer();
   // By surname first (Dupont before Dupontel), case ignored (martin among the M,
   // dupont;anne before Dupont;Marie), É with the E.
-  EXPECT_EQ(elements(o), (QStringList{"dupont;anne;6;6;1966", "Dupont;Marie;12;7;1975", "Dupontel;Albert;9;1;1964",
-                                      "DURAND;Luc;5;5;1955", "Émond;Jean;3;3;1933", "martin;Paul;1;1;1950",
-                                      "Zola;Émile;2;4;1840"}));
+  EXPECT_EQ(elements(o), (QStringList{"dupont;anne;6;6;1966", "Dupont;Marie;12;7;1975",
+                                      "Dupontel;Albert;9;1;1964", "DURAND;Luc;5;5;1955",
+                                      "Émond;Jean;3;3;1933", "martin;Paul;1;1;1950", "Zola;Émile;2;4;1840"}));
 }
 
 TEST_F(DialogueOuvrir, BoutonOuvrirGardeLAnneeEtLeTrace) {
@@ -345,7 +402,8 @@ TEST_F(DialogueOuvrir, BoutonOuvrirGardeLAnneeEtLeTrace) {
   Ouvrir* o = montrer();
   selectionner(o, 1);  // Martin
   bouton(o, "Command2")->click();
-  EXPECT_EQ(hote.journal, (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan", "remplir"}));
+  EXPECT_EQ(hote.journal,
+            (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan", "remplir"}));
   EXPECT_EQ(hote.boites, (PersonInput{U"Élise", U"Martin", U"05", U"03", U"1960"}));
   EXPECT_EQ(hote.drapeaux, (std::set<Vue>{Vue::Trace, Vue::Annee}));
   EXPECT_TRUE(ferme());
