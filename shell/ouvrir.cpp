@@ -466,6 +466,8 @@ void Ouvrir::supprimer() {
             "l'a modifié entre-temps. Rien n'a été supprimé.",
         ui::Icone::Exclamation);
   elements_->retirer(rang);
+  // Nothing chosen after a delete, so that a second Delete key does not aim at the neighbour.
+  liste_->selectionModel()->clearSelection();
   liste_->setFocus();
 }
 

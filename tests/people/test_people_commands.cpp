@@ -8,13 +8,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "dossier_temporaire.h"
 #include "shell/enregistrer.h"
+#include "shell/lock_wait_notice.h"
 #include "shell/ouvrir.h"
 #include "ui/recording_messages.h"
 #include "ui/twips.h"
@@ -206,6 +211,60 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     }
     EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"fichier"});
   }
+}
+
+// Another copy of the program saves while this one asks its question: the answer is
+// applied to the file as it stands then, so that copy's person stays.
+class MessagesQuiLaissentUneAutreCopieEnregistrer final : public ui::MessageBoxes {
+ public:
+  explicit MessagesQuiLaissentUneAutreCopieEnregistrer(std::filesystem::path d) : dossier(std::move(d)) {
+    ui::remplacer_messages(this);
+  }
+  ~MessagesQuiLaissentUneAutreCopieEnregistrer() override { ui::remplacer_messages(nullptr); }
+  void afficher(QWidget*, const QString&, const QString& texte, ui::Icone) override { vus.push_back(texte); }
+  bool demander_oui_non(QWidget*, const QString&, const QString& texte) override {
+    vus.push_back(texte);
+    ui::BoxesEnMemoire autre({U"Luc", U"Petit", U"1", U"1", U"1990"});
+    ui::RecordingMessages muettes;  // the other copy asks nothing: a new person
+    EXPECT_EQ(enregistrer_personne(autre, dossier, nullptr), IssueEnregistrement::Ecrit);
+    return true;
+  }
+  std::filesystem::path dossier;
+  std::vector<QString> vus;
+};
+
+TEST_F(Enregistrement, UneAutreCopieEnregistrePendantLaQuestion) {
+  enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  MessagesQuiLaissentUneAutreCopieEnregistrer autre(d.chemin());
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(autre.vus, std::vector<QString>{"Marie Dupont a déjà été enregistré, modifier ?"});
+  EXPECT_EQ(txt(), "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
+  EXPECT_EQ(bak(), kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
+}
+
+// Another copy holds the lock: after a moment the save says so, keeps waiting, then saves.
+TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
+  std::atomic<bool> dedans{false};
+  std::thread autre([&] {
+    rewrite_people(d.chemin(), [&](const PeopleFile& f) -> std::optional<std::string> {
+      dedans = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+      return contenu_apres_enregistrement(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
+    });
+  });
+  while (!dedans) std::this_thread::yield();
+  QString vu;
+  QTimer::singleShot(800, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* avis = qobject_cast<QProgressDialog*>(w); avis && avis->isVisible()) vu = avis->labelText();
+  });
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
+  autre.join();
+  EXPECT_EQ(vu, kLockWaitText);
+  EXPECT_EQ(txt(), "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n" + kDupont);
+  EXPECT_TRUE(messages.vus.empty());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible());
 }
 
 TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
@@ -483,6 +542,175 @@ TEST_F(DialogueOuvrir, PointVirguleEcritALaMainNeDecalePas) {
   EXPECT_EQ(elements(o), QStringList{"Le;Gall;Yann;1;2;3"});
   double_cliquer(o, 0);
   EXPECT_EQ(hote.boites, (PersonInput{U"Yann", U"Le;Gall", U"1", U"2", U"3"}));
+}
+
+// Hélène = H\xE9l\xE8ne, Lefèvre = Lef\xE8vre, d'Aubigné = d'Aubign\xE9, Œuvray = \x8Cuvray, Zoé = Zo\xE9.
+const std::string kRecherche =
+    "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n"
+    "\"Lef\xE8vre\",\"Marie-H\xE9l\xE8ne\",\"1\",\"2\",\"1950\"\r\n"
+    "\"Dupont\",\"H\xE9l\xE8ne\",\"3\",\"4\",\"1960\"\r\n"
+    "\"d'Aubign\xE9\",\"Jean\",\"5\",\"6\",\"1970\"\r\n"
+    "\"\x8Cuvray\",\"Zo\xE9\",\"7\",\"8\",\"1980\"\r\n"
+    "\"Dupontel\",\"Albert\",\"9\",\"1\",\"1964\"\r\n"
+    "\"MARTIN\",\"Paul\",\"1\",\"1\",\"1990\"\r\n";
+
+TEST_F(DialogueOuvrir, RechercheSansCasseNiAccentsDansLOrdreVoulu) {
+  ecrire_octets(d / "Rovazaru.txt", kRecherche);
+  Ouvrir* o = montrer();
+  const QStringList toutes = elements(o);
+  ASSERT_EQ(toutes.size(), 7);
+  const QString dupont_helene = "Dupont;Hélène;3;4;1960", dupont_marie = "Dupont;Marie;12;7;1975",
+                lefevre = "Lefèvre;Marie-Hélène;1;2;1950", aubigne = "d'Aubigné;Jean;5;6;1970",
+                oeuvray = "Œuvray;Zoé;7;8;1980", dupontel = "Dupontel;Albert;9;1;1964";
+  const std::vector<std::pair<QString, QStringList>> cas = {
+      {"helene", {dupont_helene, lefevre}},
+      {"HÉLÈNE", {dupont_helene, lefevre}},
+      {"marie dup", {dupont_marie}},
+      {"dup marie", {dupont_marie}},
+      {"  pont   marie ", {dupont_marie}},
+      {"dupont", {dupont_helene, dupont_marie, dupontel}},
+      {"oeuv", {oeuvray}},
+      {"Œuvray zoe", {oeuvray}},
+      {"daubigne", {aubigne}},
+      {"d'Aubigné", {aubigne}},
+      {"marie-helene", {lefevre}},
+      {"dupontmarie", {}},  // no word runs from the surname into the first name
+      {"1975", {}},         // names only, not dates
+      {"xyz", {}},
+      {"", toutes},
+      {"   ", toutes},
+  };
+  for (const auto& [recherche_, attendu] : cas) {
+    recherche(o)->setText(recherche_);
+    EXPECT_EQ(elements(o), attendu) << recherche_.toStdString();
+  }
+  // Typed key by key, as the user does.
+  recherche(o)->clear();
+  QTest::keyClicks(recherche(o), "lefev");
+  EXPECT_EQ(elements(o), QStringList{lefevre});
+  // Escape clears the search.
+  QTest::keyClick(recherche(o), Qt::Key_Escape);
+  EXPECT_EQ(recherche(o)->text(), "");
+  EXPECT_EQ(elements(o), toutes);
+  EXPECT_TRUE(hote.journal.empty());
+}
+
+TEST_F(DialogueOuvrir, EntreeOuvreLaSeulePersonneTrouvee) {
+  ecrire_octets(d / "Rovazaru.txt", kRecherche);
+  hote.drapeaux = kToutes;
+  Ouvrir* o = montrer();
+  QTest::keyClicks(recherche(o), "marie dup");
+  QTest::keyClick(recherche(o), Qt::Key_Return);
+  // As "-> Ouvrir": the year view stays.
+  EXPECT_EQ(hote.journal,
+            (std::vector<std::string>{"effacer", "decharger Caractere", "decharger Plan", "remplir"}));
+  EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
+  EXPECT_TRUE(ferme());
+}
+
+TEST_F(DialogueOuvrir, EntreeOuvreLaPersonneChoisieAuClavier) {
+  ecrire_octets(d / "Rovazaru.txt", kRecherche);
+  Ouvrir* o = montrer();
+  QTest::keyClicks(recherche(o), "dupont");
+  // Several found, none chosen: Enter does nothing.
+  QTest::keyClick(recherche(o), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(ferme());
+  EXPECT_TRUE(hote.journal.empty());
+  // The arrows choose in the list while the focus stays in the search.
+  QTest::keyClick(recherche(o), Qt::Key_Down);
+  QTest::keyClick(recherche(o), Qt::Key_Down);
+  EXPECT_EQ(liste(o)->selectionModel()->selectedIndexes().value(0).data().toString(),
+            "Dupont;Marie;12;7;1975");
+  // The person chosen stays chosen while the search narrows and widens.
+  QTest::keyClick(recherche(o), Qt::Key_Backspace);
+  QTest::keyClick(recherche(o), Qt::Key_Escape);
+  EXPECT_EQ(liste(o)->selectionModel()->selectedIndexes().value(0).data().toString(),
+            "Dupont;Marie;12;7;1975");
+  QTest::keyClick(recherche(o), Qt::Key_Return);
+  EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
+  EXPECT_TRUE(ferme());
+}
+
+// Windows-1252, CR LF, a damaged line and two identical Marie Dupont.
+const std::string kAbimee = "\"Bad\",\"quote,\"1\",\"2\",\"\xE9\"\r\n";
+const std::string kASupprimer =
+    kDupont + kMartin + kAbimee + kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n";
+
+TEST_F(DialogueOuvrir, SupprimerDemandeEtRetireLaLigne) {
+  ecrire_octets(d / "Rovazaru.txt", kASupprimer);
+  Ouvrir* o = montrer();
+  recherche(o)->setText("mar");
+  ASSERT_EQ(elements(o),
+            (QStringList{"Dupont;Marie;12;7;1975", "Dupont;Marie;12;7;1975", "Martin;Élise;05;03;1960"}));
+  selectionner(o, 2);
+
+  // "Non": nothing changes.
+  messages.reponses = {false};
+  bouton(o, "Command3")->click();
+  EXPECT_EQ(messages.vus,
+            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icone::Question}}));
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kASupprimer);
+  EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
+  EXPECT_EQ(nombre(o), 3);
+
+  // "Oui": that line goes, every other byte stays; the backup holds the file as it was.
+  messages.vus.clear();
+  messages.reponses = {true};
+  bouton(o, "Command3")->click();
+  EXPECT_EQ(messages.vus,
+            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icone::Question}}));
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"),
+            kDupont + kAbimee + kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
+  EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), kASupprimer);
+  EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+  // The dialog stays, its search too, without the row.
+  EXPECT_FALSE(ferme());
+  EXPECT_EQ(recherche(o)->text(), "mar");
+  EXPECT_EQ(elements(o), (QStringList{"Dupont;Marie;12;7;1975", "Dupont;Marie;12;7;1975"}));
+  recherche(o)->clear();
+  EXPECT_EQ(elements(o),
+            (QStringList{"Dupont;Marie;12;7;1975", "Dupont;Marie;12;7;1975", "Petit;Luc;1;1;1990"}));
+  EXPECT_TRUE(hote.journal.empty());
+}
+
+TEST_F(DialogueOuvrir, ToucheSupprSurDeuxLignesIdentiques) {
+  ecrire_octets(d / "Rovazaru.txt", kASupprimer);
+  Ouvrir* o = montrer();
+  selectionner(o, 1);  // the second of the two Marie Dupont
+  messages.reponses = {true};
+  QTest::keyClick(liste(o), Qt::Key_Delete);
+  EXPECT_EQ(messages.vus,
+            (std::vector<Message>{{"Attention", "Supprimer Marie Dupont ?", ui::Icone::Question}}));
+  // One of the two identical lines goes: the first.
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"),
+            kMartin + kAbimee + kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
+  EXPECT_EQ(elements(o),
+            (QStringList{"Dupont;Marie;12;7;1975", "Martin;Élise;05;03;1960", "Petit;Luc;1;1;1990"}));
+  // Nothing chosen now: the key asks nothing.
+  messages.vus.clear();
+  QTest::keyClick(liste(o), Qt::Key_Delete);
+  EXPECT_TRUE(messages.vus.empty());
+}
+
+TEST_F(DialogueOuvrir, SupprimerUnePersonneDejaPartie) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont + kMartin);
+  Ouvrir* o = montrer();
+  ecrire_octets(d / "Rovazaru.txt", kDupont);  // another copy removed Martin meanwhile
+  selectionner(o, 1);
+  messages.reponses = {true};
+  bouton(o, "Command3")->click();
+  ASSERT_EQ(messages.vus.size(), 2u);
+  EXPECT_EQ(messages.vus[1].texte,
+            "Élise Martin n'est plus dans le fichier des personnes enregistrées : une autre "
+            "copie de Zelto l'a modifié entre-temps. Rien n'a été supprimé.");
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kDupont);
+  EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
+  EXPECT_EQ(elements(o), QStringList{"Dupont;Marie;12;7;1975"});
+}
+
+TEST_F(DialogueOuvrir, SansFichierRienASupprimer) {
+  Ouvrir* o = montrer();
+  EXPECT_FALSE(bouton(o, "Command3")->isEnabled());
 }
 
 }  // namespace
