@@ -104,16 +104,45 @@ void append_key(std::string& key, const PeopleFile& f, std::size_t fiche, std::s
   }
 }
 
-PeopleSearch::PeopleSearch(const PeopleFile& f, const std::vector<std::size_t>& order) {
-  keys_.reserve(f.octets.size() / 2);
-  starts_.reserve(order.size() + 1);
-  for (std::size_t fiche : order) {
+PeopleSearch::PeopleSearch(const PeopleFile& f, const std::vector<std::size_t>& order) : order_(order) {
+  const AlphabetWeights& p = alphabet_weights();
+  starts_.reserve(f.nombre() + 1);
+  if (f.encoding == Encoding::Utf8) {
+    for (std::size_t fiche = 0; fiche < f.nombre(); ++fiche) {
+      starts_.push_back(keys_.size());
+      append_key(keys_, f, fiche, 0, true);
+      keys_ += '\0';  // no word runs from the surname into the first name
+      append_key(keys_, f, fiche, 1, true);
+    }
     starts_.push_back(keys_.size());
-    append_key(keys_, f, fiche, 0, true);
-    keys_ += '\0';  // no word runs from the surname into the first name
-    append_key(keys_, f, fiche, 1, true);
+    return;
   }
-  starts_.push_back(keys_.size());
+  // A hundred thousand people: written byte by byte into a buffer sized once, each
+  // Windows-1252 byte giving at most two letters ("œ" -> "oe").
+  std::array<std::string_view, 256> lettres_de{};
+  for (std::size_t b = 0; b < 256; ++b)
+    if (static_cast<unsigned char>(p.par_octet[b].front()) >= p.first_alphanumeric)
+      lettres_de[b] = p.par_octet[b];
+  std::size_t taille = 0;
+  for (std::size_t fiche = 0; fiche < f.nombre(); ++fiche)
+    taille += 2 * (f.champ(fiche, 0).size() + f.champ(fiche, 1).size()) + 1;
+  keys_.resize(taille);
+  char* const debut = keys_.data();
+  char* out = debut;
+  const auto ecrire = [&](std::string_view champ) {
+    for (char o : champ) {
+      const std::string_view l = lettres_de[static_cast<unsigned char>(o)];
+      for (char c : l) *out++ = c;
+    }
+  };
+  for (std::size_t fiche = 0; fiche < f.nombre(); ++fiche) {
+    starts_.push_back(static_cast<std::size_t>(out - debut));
+    ecrire(f.champ(fiche, 0));
+    *out++ = '\0';  // no word runs from the surname into the first name
+    ecrire(f.champ(fiche, 1));
+  }
+  starts_.push_back(static_cast<std::size_t>(out - debut));
+  keys_.resize(starts_.back());
 }
 
 std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TexteVue query) const {
@@ -128,18 +157,26 @@ std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TexteVue query) cons
     if (static_cast<unsigned char>(poids.front()) >= p.first_alphanumeric) mots.back() += poids;
   }
   if (mots.back().empty()) mots.pop_back();
-  // The longest word first: it rules most rows out.
+  std::vector<std::size_t> lignes;
+  lignes.reserve(rows());
+  if (rows() == 0) return lignes;
+  if (mots.empty()) {
+    for (std::size_t r = 0; r < rows(); ++r) lignes.push_back(r);
+    return lignes;
+  }
+  // The longest word first: it rules most records out.
   std::sort(mots.begin(), mots.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 
-  std::vector<std::size_t> lignes;
-  lignes.reserve(rows());
   const std::string_view tout(keys_);
-  for (std::size_t r = 0; r < rows(); ++r) {
-    const std::string_view cle = tout.substr(starts_[r], starts_[r + 1] - starts_[r]);
-    if (std::all_of(mots.begin(), mots.end(), [&](const std::string& m) { return cle.find(m) != cle.npos; }))
-      lignes.push_back(r);
+  std::vector<char> trouvees(starts_.size() - 1);
+  for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+    const std::string_view cle = tout.substr(starts_[i], starts_[i + 1] - starts_[i]);
+    trouvees[i] =
+        std::all_of(mots.begin(), mots.end(), [&](const std::string& m) { return cle.find(m) != cle.npos; });
   }
+  for (std::size_t r = 0; r < rows(); ++r)
+    if (trouvees[order_[r]]) lignes.push_back(r);
   return lignes;
 }
 

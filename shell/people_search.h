@@ -48,11 +48,14 @@ class PeopleSearch {
 
   // The matching rows, in list order; every row for a query without a word.
   std::vector<std::size_t> rows_matching(zelto::TexteVue query) const;
-  std::size_t rows() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+  std::size_t rows() const { return order_.size(); }
 
  private:
-  std::string keys_;                 // row after row: surname, a zero byte, first name
-  std::vector<std::size_t> starts_;  // where each row's key starts, and the end of the last
+  // Kept in file order, which reads the file's bytes front to back: record after record,
+  // surname, a zero byte, first name.
+  std::string keys_;
+  std::vector<std::size_t> starts_;  // where each record's key starts, and the end of the last
+  std::vector<std::size_t> order_;
 };
 
 }  // namespace shell

@@ -708,6 +708,23 @@ TEST_F(DialogueOuvrir, SupprimerUnePersonneDejaPartie) {
   EXPECT_EQ(elements(o), QStringList{"Dupont;Marie;12;7;1975"});
 }
 
+// A file an editor saved as UTF-8 with its byte-order mark: the first person is listed and
+// opened without the mark, and saving them again replaces their line instead of adding one.
+TEST_F(DialogueOuvrir, FichierUtf8AvecMarque) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string lefevre = "\"Lef\xC3\xA8vre\",\"Fran\xC3\xA7ois\",\"5\",\"3\",\"1960\"\r\n";
+  ecrire_octets(d / "Rovazaru.txt", bom + kDupont + lefevre);
+  Ouvrir* o = montrer();
+  EXPECT_EQ(elements(o), (QStringList{"Dupont;Marie;12;7;1975", "Lefèvre;François;5;3;1960"}));
+  double_cliquer(o, 0);
+  EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
+  ui::BoxesEnMemoire boites({U"Marie", U"Dupont", U"1", U"1", U"2000"});
+  messages.reponses = {true};
+  EXPECT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), bom + "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n" + lefevre);
+  EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), bom + kDupont + lefevre);
+}
+
 TEST_F(DialogueOuvrir, SansFichierRienASupprimer) {
   Ouvrir* o = montrer();
   EXPECT_FALSE(bouton(o, "Command3")->isEnabled());

@@ -334,13 +334,19 @@ TEST(EcriturePersonnes, DisquePleinNeChangeRien) {
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
 }
 
+// `n` people, "Nom0" to "Nom<n-1>", as the program writes them.
+std::string fichier_de(int n) {
+  std::string octets;
+  for (int i = 0; i < n; ++i)
+    octets +=
+        ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+  return octets;
+}
+
 // A save killed while it writes: the file is the old one or the new one, never a part.
 TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   DossierTemporaire d;
-  std::string ancien;
-  for (int i = 0; i < 100000; ++i)
-    ancien +=
-        ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+  const std::string ancien = fichier_de(100000);
   ecrire_octets(d / "Rovazaru.txt", ancien);
   const SavedPerson ajout{U"Dernier", U"Arrivé", U"5", U"6", U"2000"};
   const std::string nouveau = ancien + ligne_personne(ajout);
@@ -621,10 +627,7 @@ std::size_t temporaires(const std::filesystem::path& d) {
 // each save clearing those of the one before, and the file is always whole.
 TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
   DossierTemporaire d;
-  std::string ancien;
-  for (int i = 0; i < 100000; ++i)
-    ancien +=
-        ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+  const std::string ancien = fichier_de(100000);
   ecrire_octets(d / "Rovazaru.txt", ancien);
   std::mt19937 hasard(3);
   std::size_t tuees = 0, restes_vus = 0;
@@ -660,9 +663,7 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
 // the file under the lock, so neither overwrites the other's people with an older content.
 TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
   DossierTemporaire d;
-  std::string debut;
-  for (int i = 0; i < 20000; ++i)
-    debut += ligne_personne({U"Base" + zelto::depuis_utf8(std::to_string(i)), U"b", U"1", U"1", U"1"});
+  const std::string debut = fichier_de(20000);
   ecrire_octets(d / "Rovazaru.txt", debut);
   constexpr int kParCopie = 25;
   int depart[2];
