@@ -229,6 +229,7 @@ class PeopleListModel final : public QAbstractListModel {
     endRemoveRows();
   }
 
+  const std::vector<std::size_t>& ordre() const { return ordre_; }
   // Row of the whole list, and record of the file, of a row shown.
   std::size_t ligne(int rang) const { return visibles_.at(static_cast<std::size_t>(rang)); }
   std::size_t fiche(int rang) const { return ordre_[ligne(rang)]; }
@@ -346,7 +347,7 @@ Ouvrir* Ouvrir::montrer(QMdiArea& espace, PeopleHost& hote, const std::filesyste
 void Ouvrir::charger() {
   elements_->charger({}, {});
   fichier_ = {};
-  search_ = {};
+  search_.reset();
   LecturePersonnes lecture = lire_personnes(dossier_);
   if (lecture.etat != LecturePersonnes::Etat::Lu) {
     ui::messages().afficher(this, "Erreur",
@@ -362,7 +363,6 @@ void Ouvrir::charger() {
   supprimer_->setEnabled(true);
   fichier_ = std::move(lecture.fichier);
   ElementsListe elements = elements_liste(fichier_);
-  search_ = PeopleSearch(fichier_, elements.ordre);
   const QStringList textes = elements.textes;
   elements_->charger(std::move(elements.textes), std::move(elements.ordre));
   ajuster_largeur(textes);
@@ -390,7 +390,9 @@ void Ouvrir::filtrer() {
   const auto choix = liste_->selectionModel()->selectedIndexes();
   const int avant = choix.isEmpty() ? -1 : choix.front().row();
   const std::size_t choisie = avant < 0 ? 0 : elements_->ligne(avant);
-  elements_->filtrer(search_.rows_matching(recherche_->text().toStdU32String()));
+  // Built at the first keystroke rather than with the list, which opens that much sooner.
+  if (!search_) search_.emplace(fichier_, elements_->ordre());
+  elements_->filtrer(search_->rows_matching(recherche_->text().toStdU32String()));
   // The person chosen stays chosen while the search still shows them.
   if (avant >= 0) {
     if (const int rang = elements_->rang(choisie); rang >= 0) {

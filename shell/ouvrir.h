@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "shell/people_file.h"
@@ -70,7 +71,7 @@ class Ouvrir : public QWidget {
   QPushButton* supprimer_;
   QPushButton* abandon_;
   PeopleFile fichier_;
-  PeopleSearch search_;
+  std::optional<PeopleSearch> search_;
 };
 
 // The list's alphabetical order: letters compared without case or accents (œ as "oe", ß as

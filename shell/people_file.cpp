@@ -334,12 +334,13 @@ std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const Lo
     if (err == ENOLCK || err == EOPNOTSUPP) return std::nullopt;
     if (err != EWOULDBLOCK && err != EINTR) return erreur_ecriture(chemin_personnes(dossier), err, false);
     const auto attente = std::chrono::steady_clock::now() - debut;
-    if (attente >= wait.give_up_after)
-      return ErreurFichier{
-          "Une autre copie de Zelto enregistre en ce moment dans le dossier « " + dossier.string() +
-          " » et n'a pas terminé après " +
-          std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count()) +
-          " secondes.\nRien n'a été enregistré : réessayez dans un instant."};
+    if (attente >= wait.give_up_after) {
+      const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count();
+      return ErreurFichier{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
+                           dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
+                           (secondes > 1 ? " secondes" : " seconde") +
+                           ".\nRien n'a été enregistré : réessayez dans un instant."};
+    }
     if (!annonce && attente >= wait.announce_after) {
       annonce = true;
       if (wait.announce) wait.announce();

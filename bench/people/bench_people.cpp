@@ -152,6 +152,24 @@ void BM_FrappeRechercher(benchmark::State& state) {
 }
 BENCHMARK(BM_FrappeRechercher)->Unit(benchmark::kMillisecond);
 
+// The first keystroke after the dialog opens, which also builds what the search looks in.
+void BM_PremiereFrappe(benchmark::State& state) {
+  HoteVide hote;
+  shell::Ouvrir dialogue(hote, dossier().chemin);
+  dialogue.show();
+  auto* recherche = dialogue.findChild<QLineEdit*>("Text1");
+  for (auto _ : state) {
+    state.PauseTiming();
+    recherche->clear();
+    dialogue.charger();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    recherche->setText("m");
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PremiereFrappe)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -758,7 +758,7 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
     EXPECT_EQ(
         e->message,
         "Une autre copie de Zelto enregistre en ce moment dans le dossier « " + d.chemin().string() +
-            " » et n'a pas terminé après 1 secondes.\nRien n'a été enregistré : réessayez dans un instant.");
+            " » et n'a pas terminé après 1 seconde.\nRien n'a été enregistré : réessayez dans un instant.");
     EXPECT_FALSE(appele);
     EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), ligne_personne({U"Premier", U"p", U"1", U"1", U"1"}));
   }
