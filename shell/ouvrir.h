@@ -1,7 +1,7 @@
 // The open dialog `Ouvrir`: a child of the main window's workspace listing the saved
 // people, sorted by surname ("surname;first name;day;month;year"), that puts the chosen
 // one back into the five boxes. It reads the file each time it is loaded and is unloaded
-// by each of its opening actions, so the next showing reads the file again.
+// by "-> Ouvrir", a double-click and "Abandonner", so the next showing reads the file again.
 //
 // Above the list, "Rechercher :" narrows it as the user types (it has the focus when the
 // dialog opens; Enter opens the selected or the only person, Escape clears it, the arrow

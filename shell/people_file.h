@@ -15,7 +15,9 @@
 // there is one byte followed by a plain letter). The mark stays in front of the first line
 // and such a file is written back in UTF-8, the records that a save adds or replaces
 // included, so no line changes its encoding and nothing is lost; the backup keeps the file
-// as it was before. Any other file is Windows-1252.
+// as it was before. Any other file is Windows-1252. The names a save accepts are the same
+// for both: those Windows-1252 can hold, so the file can always go back to the Windows
+// program once converted.
 //
 // Writing: the new content goes to a temporary file in the DataFolder, flushed to disk and
 // renamed over the old one only when complete, so a crash or a full disk leaves either the
