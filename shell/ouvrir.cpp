@@ -1,17 +1,22 @@
 #include "shell/ouvrir.h"
 
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStringListModel>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
-#include <numeric>
 
+#include "shell/lock_wait_notice.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
@@ -21,90 +26,53 @@ namespace shell {
 
 namespace {
 
-constexpr int kLargeur = 4875;  // client size, twips
-constexpr int kHauteur = 3150;
+// The designed dialog, 4875 x 3150 twips, sits below the search row, which adds its height
+// to the client size; the designed controls keep their places relative to each other.
+constexpr int kRangee = 480;  // the search row, twips
+constexpr int kLargeur = 4875;
+constexpr int kHauteur = 3150 + kRangee;
 
-constexpr ui::ControlSpec kBoutons[] = {
-    {.kind = ui::Kind::Button, .name = "Command2", .left = 3480, .top = 180, .width = 1215, .height = 375,
+constexpr ui::ControlSpec kControles[] = {
+    {.kind = ui::Kind::Label,
+     .name = "Label1",
+     .left = 120,
+     .top = 165,
+     .width = 960,
+     .height = 255,
+     .caption = "Rechercher :"},
+    {.kind = ui::Kind::TextBox, .name = "Text1", .left = 1080, .top = 120, .width = 2175, .height = 315},
+    {.kind = ui::Kind::Button,
+     .name = "Command2",
+     .left = 3480,
+     .top = 180 + kRangee,
+     .width = 1215,
+     .height = 375,
      .caption = "-> Ouvrir"},
-    {.kind = ui::Kind::Button, .name = "Command1", .left = 3540, .top = 2640, .width = 1215, .height = 375,
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .left = 3480,
+     .top = 675 + kRangee,
+     .width = 1215,
+     .height = 375,
+     .caption = "Supprimer"},
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .left = 3540,
+     .top = 2640 + kRangee,
+     .width = 1215,
+     .height = 375,
      .caption = "Abandonner"},
 };
+const QRect kListe = ui::px_rect(120, 180 + kRangee, 3135, 2790);
 
-// The letters of a folded character, or nothing when it is not a letter of the Latin
-// alphabet.
-std::u32string_view lettres(char32_t minuscule) {
-  switch (minuscule) {
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': return U"a";
-    case U'æ': return U"ae";
-    case U'ç': return U"c";
-    case U'è': case U'é': case U'ê': case U'ë': return U"e";
-    case U'ì': case U'í': case U'î': case U'ï': return U"i";
-    case U'ð': return U"d";
-    case U'ñ': return U"n";
-    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø': return U"o";
-    case U'œ': return U"oe";
-    case U'š': return U"s";
-    case U'ß': return U"ss";
-    case U'þ': return U"th";
-    case U'ù': case U'ú': case U'û': case U'ü': return U"u";
-    case U'ý': case U'ÿ': return U"y";
-    case U'ž': return U"z";
-    default: return {};
-  }
-}
-
-// Weights of the first level, one byte a letter so that keys compare with memcmp: every
-// character of the list comes from a Windows-1252 file, so the 256 characters of the code
-// page are all there is to order. Blanks and punctuation by code, then digits, then letters.
-struct Poids {
-  std::array<std::string, 256> par_octet;
-  std::string hors_code_page = "\xFF";
-
-  Poids() {
-    std::vector<char32_t> symboles;
-    for (int b = 0; b < 256; ++b) {
-      const char32_t m = zelto::minuscule(zelto::depuis_cp1252(static_cast<unsigned char>(b)));
-      if (!est_alphanumerique(m)) symboles.push_back(m);
-    }
-    std::sort(symboles.begin(), symboles.end());
-    symboles.erase(std::unique(symboles.begin(), symboles.end()), symboles.end());
-    const auto poids_symbole = [&](char32_t m) {
-      return static_cast<char>(1 + (std::lower_bound(symboles.begin(), symboles.end(), m) - symboles.begin()));
-    };
-    const int chiffres = 1 + static_cast<int>(symboles.size());
-    const int alphabet = chiffres + 10;
-    for (int b = 0; b < 256; ++b) {
-      const char32_t m = zelto::minuscule(zelto::depuis_cp1252(static_cast<unsigned char>(b)));
-      std::string& p = par_octet[static_cast<std::size_t>(b)];
-      if (m >= U'0' && m <= U'9')
-        p = static_cast<char>(chiffres + static_cast<int>(m - U'0'));
-      else if (m >= U'a' && m <= U'z')
-        p = static_cast<char>(alphabet + static_cast<int>(m - U'a'));
-      else if (const auto l = lettres(m); !l.empty())
-        for (char32_t c : l) p += static_cast<char>(alphabet + static_cast<int>(c - U'a'));
-      else
-        p = poids_symbole(m);
-    }
-  }
-
-  static bool est_alphanumerique(char32_t m) {
-    return (m >= U'0' && m <= U'9') || (m >= U'a' && m <= U'z') || !lettres(m).empty();
-  }
-
-  const std::string& de(char32_t c) const {
-    const auto octet = zelto::code_cp1252(c);
-    return octet ? par_octet[*octet] : hors_code_page;
-  }
-};
-
-const Poids& poids() {
-  static const Poids p;
-  return p;
+QRect geometrie(const char* nom) {
+  for (const auto& c : kControles)
+    if (std::string_view(c.name) == nom) return ui::px_rect(c.left, c.top, c.width, c.height);
+  return {};
 }
 
 void ajouter_cle(std::string& cle, zelto::TexteVue texte) {
-  for (char32_t c : texte) cle += poids().de(c);
+  for (char32_t c : texte) cle += alphabet_weights().de(c);
 }
 
 // The second level: which letters carry an accent, for texts alike on the first.
@@ -119,6 +87,14 @@ std::u32string accents(zelto::TexteVue texte) {
 
 // The item of a record: its five fields joined by ";", straight from the file's bytes.
 QString element(const PeopleFile& f, std::size_t i) {
+  if (f.encoding == Encoding::Utf8) {
+    QString s;
+    for (std::size_t n = 0; n < 5; ++n) {
+      if (n > 0) s += u';';
+      s += QString::fromUtf8(f.champ(i, n));
+    }
+    return s;
+  }
   qsizetype longueur = 4;
   for (std::size_t n = 0; n < 5; ++n) longueur += static_cast<qsizetype>(f.champ(i, n).size());
   QString s(longueur, Qt::Uninitialized);
@@ -126,7 +102,8 @@ QString element(const PeopleFile& f, std::size_t i) {
   for (std::size_t n = 0; n < 5; ++n) {
     if (n > 0) *out++ = u';';
     // Every character of the code page lies in the Basic Multilingual Plane.
-    for (char o : f.champ(i, n)) *out++ = QChar(static_cast<char16_t>(zelto::depuis_cp1252(static_cast<unsigned char>(o))));
+    for (char o : f.champ(i, n))
+      *out++ = QChar(static_cast<char16_t>(zelto::depuis_cp1252(static_cast<unsigned char>(o))));
   }
   return s;
 }
@@ -135,7 +112,7 @@ zelto::Texte texte_element(const PeopleFile& f, std::size_t i) {
   zelto::Texte t;
   for (std::size_t n = 0; n < 5; ++n) {
     if (n > 0) t += U';';
-    t += zelto::decoder_cp1252(f.champ(i, n));
+    t += f.texte(i, n);
   }
   return t;
 }
@@ -153,7 +130,7 @@ int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b) {
 ElementsListe elements_liste(const PeopleFile& f) {
   // All first-level keys in one buffer: a hundred thousand small strings would cost more
   // in allocations than the sort itself.
-  const Poids& p = poids();
+  const AlphabetWeights& p = alphabet_weights();
   std::string cles;
   cles.reserve(f.octets.size());
   struct Rang {
@@ -168,7 +145,7 @@ ElementsListe elements_liste(const PeopleFile& f) {
     const std::size_t debut = cles.size();
     for (std::size_t n = 0; n < 5; ++n) {
       if (n > 0) cles += p.par_octet[';'];
-      for (char o : f.champ(i, n)) cles += p.par_octet[static_cast<unsigned char>(o)];
+      append_key(cles, f, i, n);
     }
     std::uint64_t tete = 0;
     for (std::size_t k = 0; k < 8; ++k)
@@ -200,32 +177,153 @@ ElementsListe elements_liste(const PeopleFile& f) {
   return e;
 }
 
+// The rows of the list that the search lets through, over all the items of the file. A
+// model of its own rather than a string list: a keystroke changes which rows show, never
+// the hundred thousand texts.
+class PeopleListModel final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(visibles_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:
+        return textes_[static_cast<qsizetype>(visibles_[static_cast<std::size_t>(index.row())])];
+      case Qt::SizeHintRole: return taille_.isValid() ? QVariant(taille_) : QVariant();
+      default: return {};
+    }
+  }
+
+  void charger(QStringList textes, std::vector<std::size_t> ordre) {
+    beginResetModel();
+    textes_ = std::move(textes);
+    ordre_ = std::move(ordre);
+    retirees_.assign(ordre_.size(), false);
+    visibles_.resize(ordre_.size());
+    std::iota(visibles_.begin(), visibles_.end(), std::size_t{0});
+    taille_ = {};
+    endResetModel();
+  }
+  // Every item has this size: the widest item's, so that the list scrolls far enough to
+  // show it whole.
+  void fixer_taille(QSize taille) {
+    beginResetModel();
+    taille_ = taille;
+    endResetModel();
+  }
+  void filtrer(const std::vector<std::size_t>& lignes) {
+    beginResetModel();
+    visibles_.clear();
+    for (std::size_t l : lignes)
+      if (!retirees_[l]) visibles_.push_back(l);
+    endResetModel();
+  }
+  void retirer(int rang) {
+    beginRemoveRows({}, rang, rang);
+    retirees_[ligne(rang)] = true;
+    visibles_.erase(visibles_.begin() + rang);
+    endRemoveRows();
+  }
+
+  const std::vector<std::size_t>& ordre() const { return ordre_; }
+  // Row of the whole list, and record of the file, of a row shown.
+  std::size_t ligne(int rang) const { return visibles_.at(static_cast<std::size_t>(rang)); }
+  std::size_t fiche(int rang) const { return ordre_[ligne(rang)]; }
+  // The row that shows row `ligne` of the whole list, or -1.
+  int rang(std::size_t ligne) const {
+    const auto it = std::lower_bound(visibles_.begin(), visibles_.end(), ligne);
+    return it != visibles_.end() && *it == ligne ? static_cast<int>(it - visibles_.begin()) : -1;
+  }
+
+ private:
+  QStringList textes_;
+  std::vector<std::size_t> ordre_;
+  std::vector<bool> retirees_;
+  std::vector<std::size_t> visibles_;
+  QSize taille_;
+};
+
 Ouvrir::Ouvrir(PeopleHost& hote, std::filesystem::path dossier, QWidget* parent)
     : QWidget(parent), hote_(hote), dossier_(std::move(dossier)) {
   setObjectName("Ouvrir");
   setWindowTitle("Ouvrir");
-  setFixedSize(ui::px_size(kLargeur, kHauteur));
+  setMinimumSize(ui::px_size(kLargeur, kHauteur));
+  resize(minimumSize());
 
+  ui::build_controls(this, kControles);
   liste_ = new QListView(this);
-  elements_ = new QStringListModel(liste_);
+  elements_ = new PeopleListModel(liste_);
   liste_->setModel(elements_);
   liste_->setObjectName("List1");
-  liste_->setGeometry(ui::px_rect(120, 180, 3135, 2790));
+  liste_->setGeometry(kListe);
   liste_->setFont(ui::make_font("MS Sans Serif", 8.25));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setUniformItemSizes(true);
-  ui::build_controls(this, kBoutons);
+  liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  recherche_ = ui::control<QLineEdit>(this, "Text1");
+  recherche_->setClearButtonEnabled(true);
+  ui::label(this, "Label1")->setBuddy(recherche_);
   ouvrir_ = ui::control<QPushButton>(this, "Command2");
-  auto* abandon = ui::control<QPushButton>(this, "Command1");
+  supprimer_ = ui::control<QPushButton>(this, "Command3");
+  abandon_ = ui::control<QPushButton>(this, "Command1");
 
-  setTabOrder(liste_, abandon);
-  setTabOrder(abandon, ouvrir_);
-  setFocusProxy(liste_);
+  setTabOrder(recherche_, liste_);
+  setTabOrder(liste_, abandon_);
+  setTabOrder(abandon_, ouvrir_);
+  setTabOrder(ouvrir_, supprimer_);
+  setFocusProxy(recherche_);
+  recherche_->installEventFilter(this);
+  liste_->installEventFilter(this);
 
   connect(ouvrir_, &QPushButton::clicked, this, [this] { choisir(false); });
-  connect(abandon, &QPushButton::clicked, this, &Ouvrir::abandonner);
+  connect(abandon_, &QPushButton::clicked, this, &Ouvrir::abandonner);
+  connect(supprimer_, &QPushButton::clicked, this, &Ouvrir::supprimer);
   connect(liste_, &QListView::doubleClicked, this, [this] { choisir(true); });
+  connect(recherche_, &QLineEdit::textChanged, this, &Ouvrir::filtrer);
+}
+
+QSize Ouvrir::sizeHint() const { return minimumSize(); }
+
+void Ouvrir::resizeEvent(QResizeEvent* evenement) {
+  QWidget::resizeEvent(evenement);
+  const int dx = std::max(0, width() - minimumWidth());
+  const int dy = std::max(0, height() - minimumHeight());
+  recherche_->setGeometry(geometrie("Text1").adjusted(0, 0, dx, 0));
+  liste_->setGeometry(kListe.adjusted(0, 0, dx, dy));
+  ouvrir_->move(geometrie("Command2").topLeft() + QPoint(dx, 0));
+  supprimer_->move(geometrie("Command3").topLeft() + QPoint(dx, 0));
+  abandon_->move(geometrie("Command1").topLeft() + QPoint(dx, dy));
+}
+
+bool Ouvrir::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() != QEvent::KeyPress) return QWidget::eventFilter(objet, evenement);
+  auto* touche = static_cast<QKeyEvent*>(evenement);
+  if (touche->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(objet, evenement);
+  const int k = touche->key();
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    ouvrir_avec_entree();
+    return true;
+  }
+  if (objet == recherche_) {
+    if (k == Qt::Key_Escape) {
+      recherche_->clear();
+      return true;
+    }
+    // The arrows move in the list while the typing goes on in the box.
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+      QCoreApplication::sendEvent(liste_, evenement);
+      return true;
+    }
+  } else if (objet == liste_ && k == Qt::Key_Delete) {
+    supprimer();
+    return true;
+  }
+  return QWidget::eventFilter(objet, evenement);
 }
 
 Ouvrir* Ouvrir::montrer(QMdiArea& espace, PeopleHost& hote, const std::filesystem::path& dossier) {
@@ -237,18 +335,19 @@ Ouvrir* Ouvrir::montrer(QMdiArea& espace, PeopleHost& hote, const std::filesyste
     }
   }
   auto* dialogue = new Ouvrir(hote, dossier);
-  QMdiSubWindow* sous = espace.addSubWindow(dialogue, Qt::SubWindow | Qt::WindowTitleHint |
-                                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QMdiSubWindow* sous = espace.addSubWindow(
+      dialogue, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   sous->setAttribute(Qt::WA_DeleteOnClose);
   sous->show();
   dialogue->charger();
+  dialogue->recherche_->setFocus();
   return dialogue;
 }
 
 void Ouvrir::charger() {
-  elements_->setStringList({});
+  elements_->charger({}, {});
   fichier_ = {};
-  ordre_.clear();
+  search_.reset();
   LecturePersonnes lecture = lire_personnes(dossier_);
   if (lecture.etat != LecturePersonnes::Etat::Lu) {
     ui::messages().afficher(this, "Erreur",
@@ -257,13 +356,60 @@ void Ouvrir::charger() {
                                 : QString::fromStdString(lecture.erreur.message),
                             ui::Icone::Exclamation);
     ouvrir_->setEnabled(false);
+    supprimer_->setEnabled(false);
     return;
   }
   ouvrir_->setEnabled(true);
+  supprimer_->setEnabled(true);
   fichier_ = std::move(lecture.fichier);
   ElementsListe elements = elements_liste(fichier_);
-  ordre_ = std::move(elements.ordre);
-  elements_->setStringList(elements.textes);
+  const QStringList textes = elements.textes;
+  elements_->charger(std::move(elements.textes), std::move(elements.ordre));
+  ajuster_largeur(textes);
+  if (!recherche_->text().isEmpty()) filtrer();
+}
+
+void Ouvrir::ajuster_largeur(const QStringList& textes) {
+  if (textes.isEmpty()) return;
+  // The widest item is among the longest: measuring those few is enough, where measuring
+  // them all would cost as much as loading the list.
+  std::vector<qsizetype> longues(static_cast<std::size_t>(textes.size()));
+  std::iota(longues.begin(), longues.end(), qsizetype{0});
+  const std::size_t n = std::min<std::size_t>(64, longues.size());
+  std::partial_sort(longues.begin(), longues.begin() + static_cast<std::ptrdiff_t>(n), longues.end(),
+                    [&](qsizetype a, qsizetype b) { return textes[a].size() > textes[b].size(); });
+  const QFontMetrics mesure(liste_->font());
+  int large = 0;
+  for (std::size_t i = 0; i < n; ++i) large = std::max(large, mesure.horizontalAdvance(textes[longues[i]]));
+  const QSize naturelle = liste_->sizeHintForIndex(elements_->index(0));
+  const int marges = naturelle.width() - mesure.horizontalAdvance(elements_->index(0).data().toString());
+  elements_->fixer_taille(QSize(std::max(naturelle.width(), large + marges), naturelle.height()));
+}
+
+void Ouvrir::filtrer() {
+  const auto choix = liste_->selectionModel()->selectedIndexes();
+  const int avant = choix.isEmpty() ? -1 : choix.front().row();
+  const std::size_t choisie = avant < 0 ? 0 : elements_->ligne(avant);
+  // Built at the first keystroke rather than with the list, which opens that much sooner.
+  if (!search_) search_.emplace(fichier_, elements_->ordre());
+  elements_->filtrer(search_->rows_matching(recherche_->text().toStdU32String()));
+  // The person chosen stays chosen while the search still shows them.
+  if (avant >= 0) {
+    if (const int rang = elements_->rang(choisie); rang >= 0) {
+      const QModelIndex index = elements_->index(rang);
+      liste_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+      liste_->scrollTo(index);
+    }
+  }
+}
+
+void Ouvrir::ouvrir_avec_entree() {
+  if (!ouvrir_->isEnabled()) return;
+  if (liste_->selectionModel()->selectedIndexes().isEmpty()) {
+    if (elements_->rowCount() != 1) return;
+    liste_->selectionModel()->setCurrentIndex(elements_->index(0), QItemSelectionModel::ClearAndSelect);
+  }
+  choisir(false);
 }
 
 void Ouvrir::choisir(bool double_clic) {
@@ -274,7 +420,7 @@ void Ouvrir::choisir(bool double_clic) {
   }
   // The person is taken from the file's fields rather than by splitting the item at ";",
   // so a hand-written field holding ";" cannot shift the boxes.
-  const SavedPerson personne = fichier_.personne(ordre_.at(static_cast<std::size_t>(choix.front().row())));
+  const SavedPerson personne = fichier_.personne(elements_->fiche(choix.front().row()));
   hote_.effacer();
   // Only the double-click closes the year view; the button leaves it showing.
   for (const ViewRow& v : kViews) {
@@ -286,6 +432,47 @@ void Ouvrir::choisir(bool double_clic) {
 }
 
 void Ouvrir::abandonner() { fermer(); }
+
+void Ouvrir::supprimer() {
+  const auto choix = liste_->selectionModel()->selectedIndexes();
+  if (choix.isEmpty() || !supprimer_->isEnabled()) return;
+  const int rang = choix.front().row();
+  const SavedPerson personne = fichier_.personne(elements_->fiche(rang));
+  const QString qui =
+      QString::fromStdU32String(personne.prenom) + " " + QString::fromStdU32String(personne.nom);
+  if (!ui::messages().demander_oui_non(this, "Attention", "Supprimer " + qui + " ?")) return;
+
+  // The file is taken as it stands now, under the lock, and the first record with all five
+  // fields of that person removed: with identical lines, the others stay.
+  LockWaitNotice attente(this);
+  bool absente = false;
+  const auto erreur = rewrite_people(
+      dossier_,
+      [&](const PeopleFile& fichier) -> std::optional<std::string> {
+        const auto fiche = trouver_fiche(fichier, personne);
+        if (!fiche) {
+          absente = true;
+          return std::nullopt;
+        }
+        return contenu_apres_suppression(fichier, *fiche);
+      },
+      attente.wait());
+  if (erreur) {
+    ui::messages().afficher(this, "Erreur", QString::fromStdString(erreur->message), ui::Icone::Exclamation);
+    return;
+  }
+  if (absente)
+    ui::messages().afficher(
+        this, "Attention",
+        qui +
+            " n'est plus dans le fichier des personnes enregistrées : une autre copie de Zelto "
+            "l'a modifié entre-temps. Rien n'a été supprimé.",
+        ui::Icone::Exclamation);
+  elements_->retirer(rang);
+  // Nothing chosen after a delete, so that a second Delete key does not aim at the neighbour.
+  liste_->selectionModel()->clearSelection();
+  liste_->setFocus();
+}
 
 void Ouvrir::fermer() {
   if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget()))

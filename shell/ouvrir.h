@@ -1,21 +1,31 @@
 // The open dialog `Ouvrir`: a child of the main window's workspace listing the saved
 // people, sorted by surname ("surname;first name;day;month;year"), that puts the chosen
 // one back into the five boxes. It reads the file each time it is loaded and is unloaded
-// by each of its actions, so the next showing reads the file again.
+// by "-> Ouvrir", a double-click and "Abandonner", so the next showing reads the file again.
+//
+// Above the list, "Rechercher :" narrows it as the user types (it has the focus when the
+// dialog opens; Enter opens the selected or the only person, Escape clears it, the arrow
+// keys move in the list). "Supprimer" (or the Delete key on the list) removes the selected
+// person from the file after a question; the list loses that row and keeps its search.
+// The dialog opens at its designed size plus the search row and can be made larger: the
+// list grows with it, the buttons keep to its right-hand side.
 #pragma once
 
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "shell/people_file.h"
 #include "shell/people_host.h"
 
+#include "shell/people_search.h"
+
+class QLineEdit;
 class QListView;
 class QMdiArea;
 class QPushButton;
-class QStringListModel;
 
 namespace shell {
 
@@ -37,17 +47,31 @@ class Ouvrir : public QWidget {
   void choisir(bool double_clic);
   // "Abandonner": closes without changing anything.
   void abandonner();
+  // "Supprimer": the selected person removed from the file after "Oui" to the question.
+  void supprimer();
+
+  QSize sizeHint() const override;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
 
  private:
   void fermer();
+  void filtrer();
+  void ouvrir_avec_entree();
+  void ajuster_largeur(const QStringList& textes);
 
   PeopleHost& hote_;
   std::filesystem::path dossier_;
+  QLineEdit* recherche_;
   QListView* liste_;
-  QStringListModel* elements_;
+  class PeopleListModel* elements_;
   QPushButton* ouvrir_;
+  QPushButton* supprimer_;
+  QPushButton* abandon_;
   PeopleFile fichier_;
-  std::vector<std::size_t> ordre_;  // row of the list -> record of fichier_
+  std::optional<PeopleSearch> search_;
 };
 
 // The list's alphabetical order: letters compared without case or accents (œ as "oe", ß as

@@ -1,6 +1,7 @@
 #include "shell/people_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 namespace shell {
 
@@ -87,10 +89,68 @@ std::optional<std::string> caractere_interdit(const Texte& t) {
   return std::nullopt;
 }
 
-std::string encoder(const Texte& t) {
-  auto octets = zelto::encoder_cp1252(t);
-  if (!octets) throw std::invalid_argument("personne non enregistrable en Windows-1252");
-  return std::move(*octets);
+// A text as the file's encoding writes it; nothing when Windows-1252 cannot hold it.
+std::optional<std::string> encoder(const Texte& t, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return zelto::vers_utf8(t);
+  return zelto::encoder_cp1252(t);
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Whether the bytes are strictly valid UTF-8 (no overlong form, no surrogate, nothing past
+// U+10FFFF) and hold at least one character beyond ASCII.
+bool utf8_with_accents(std::string_view s) {
+  bool accents = false;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    accents = true;
+    std::size_t extra = 0;
+    unsigned char bas = 0x80, haut = 0xBF;  // range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      extra = 2;
+      if (b == 0xE0) bas = 0xA0;
+      if (b == 0xED) haut = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      extra = 3;
+      if (b == 0xF0) bas = 0x90;
+      if (b == 0xF4) haut = 0x8F;
+    } else {
+      return false;
+    }
+    if (s.size() - i <= extra) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return false;
+    }
+    i += extra + 1;
+  }
+  return accents;
+}
+
+// Builds a new content line by line. A line cut by a CR alone never runs into a next line
+// that starts with LF, which would make one CR LF of the two: the CR gets its LF instead.
+class Assembly {
+ public:
+  explicit Assembly(std::size_t taille) { out_.reserve(taille); }
+  void add(std::string_view octets) {
+    if (!octets.empty() && octets.front() == '\n' && !out_.empty() && out_.back() == '\r') out_ += '\n';
+    out_ += octets;
+  }
+  std::string take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+std::string_view octets_ligne(const PeopleFile& f, const PeopleFile::Ligne& l) {
+  return std::string_view(f.octets).substr(l.debut, l.longueur);
 }
 
 // The cause of a failed file operation, in the user's words.
@@ -125,8 +185,31 @@ ErreurFichier erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) 
 }
 
 ErreurFichier erreur_lecture(const fs::path& chemin, const std::string& cause) {
-  return {"Impossible de lire le fichier des personnes enregistrées « " + chemin.string() + " » : " + cause + "."};
+  return {"Impossible de lire le fichier des personnes enregistrées « " + chemin.string() + " » : " + cause +
+          "."};
 }
+
+// The lock of the DataFolder: an exclusive flock on "Rovazaru.lock", which the system drops
+// by itself when the process ends, so a crashed copy never leaves the others locked out.
+// Its holder removes the file when it lets go, leaving the folder as it was; whoever then
+// gets the lock checks that the file it locked is still the one of that name.
+class SaveLock {
+ public:
+  SaveLock() = default;
+  ~SaveLock() {
+    if (fd_ < 0) return;
+    ::unlink(chemin_.c_str());
+    ::close(fd_);
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+
+  std::optional<ErreurFichier> acquire(const fs::path& dossier, const LockWait& wait);
+
+ private:
+  fs::path chemin_;
+  int fd_ = -1;
+};
 
 class Descripteur {
  public:
@@ -226,19 +309,105 @@ void synchroniser_dossier(const fs::path& dossier) {
   ::close(fd);
 }
 
+std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const LockWait& wait) {
+  chemin_ = dossier / kLockFile;
+  const auto debut = std::chrono::steady_clock::now();
+  bool annonce = false;
+  for (;;) {
+    const int fd = ::open(chemin_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return erreur_ecriture(chemin_personnes(dossier), errno, false);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      struct stat tenu {
+      }, nomme{};
+      if (::fstat(fd, &tenu) == 0 && ::stat(chemin_.c_str(), &nomme) == 0 && tenu.st_dev == nomme.st_dev &&
+          tenu.st_ino == nomme.st_ino) {
+        fd_ = fd;
+        return std::nullopt;
+      }
+      ::close(fd);  // removed by the holder before: lock the file now of that name
+      continue;
+    }
+    const int err = errno;
+    ::close(fd);
+    // A folder whose file system has no locks (some network shares) is saved into as
+    // before, unlocked, rather than not at all.
+    if (err == ENOLCK || err == EOPNOTSUPP) return std::nullopt;
+    if (err != EWOULDBLOCK && err != EINTR) return erreur_ecriture(chemin_personnes(dossier), err, false);
+    const auto attente = std::chrono::steady_clock::now() - debut;
+    if (attente >= wait.give_up_after) {
+      const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count();
+      return ErreurFichier{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
+                           dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
+                           (secondes > 1 ? " secondes" : " seconde") +
+                           ".\nRien n'a été enregistré : réessayez dans un instant."};
+    }
+    if (!annonce && attente >= wait.announce_after) {
+      annonce = true;
+      if (wait.announce) wait.announce();
+    }
+    if (wait.poll) wait.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// The temporary files of saves that were killed before they could remove them. Only run
+// under the lock: no other copy is writing one then.
+void remove_stale_temporaries(const fs::path& dossier) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    struct stat st {};
+    if (is_save_temporary(nom) && ::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
+
+bool is_save_temporary(std::string_view nom) {
+  std::string_view reste;
+  for (const char* fichier : {kFichierPersonnes, kFichierSauvegarde}) {
+    const std::string prefixe = std::string(fichier) + ".";
+    if (nom.starts_with(prefixe)) reste = nom.substr(prefixe.size());
+  }
+  if (reste.empty() || !reste.ends_with(".tmp")) return false;
+  reste.remove_suffix(4);
+  // <process>.<count>
+  const std::size_t point = reste.find('.');
+  if (point == std::string_view::npos) return false;
+  const auto chiffres = [](std::string_view t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return chiffres(reste.substr(0, point)) && chiffres(reste.substr(point + 1));
+}
 
 PeopleFile analyser_personnes(std::string octets) {
   PeopleFile f;
   f.octets = std::move(octets);
   const std::string_view tout(f.octets);
-  std::size_t debut = 0;
+  if (tout.starts_with(kUtf8Mark)) {
+    f.encoding = Encoding::Utf8;
+    f.header = kUtf8Mark.size();
+  } else if (utf8_with_accents(tout)) {
+    f.encoding = Encoding::Utf8;
+  }
+  std::size_t debut = f.header;
+  std::size_t lf = tout.find('\n', debut);  // the next LF at or after `debut`
   while (debut < tout.size()) {
-    const std::size_t lf = tout.find('\n', debut);
-    const bool terminee = lf != std::string_view::npos;
-    const std::size_t fin = terminee ? lf + 1 : tout.size();
-    std::string_view contenu = tout.substr(debut, (terminee ? lf : fin) - debut);
-    if (terminee && !contenu.empty() && contenu.back() == '\r') contenu.remove_suffix(1);
+    if (lf != std::string_view::npos && lf < debut) lf = tout.find('\n', debut);
+    const std::size_t borne = lf == std::string_view::npos ? tout.size() : lf;
+    const void* cr = std::memchr(tout.data() + debut, '\r', borne - debut);
+    std::size_t bout;  // end of the line's content
+    std::size_t fin;   // end of the line, its line end included
+    if (cr) {
+      bout = static_cast<std::size_t>(static_cast<const char*>(cr) - tout.data());
+      fin = bout + 1 < tout.size() && tout[bout + 1] == '\n' ? bout + 2 : bout + 1;
+    } else {
+      bout = borne;
+      fin = lf == std::string_view::npos ? tout.size() : lf + 1;
+    }
+    const bool terminee = fin > bout;
+    const std::string_view contenu = tout.substr(debut, bout - debut);
 
     PeopleFile::Ligne ligne{debut, fin - debut, terminee};
     if (const auto items = lire_ligne(contenu)) {
@@ -256,12 +425,14 @@ PeopleFile analyser_personnes(std::string octets) {
   return f;
 }
 
-std::string ligne_personne(const SavedPerson& p) {
+std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
   std::string l;
   for (const Texte* champ : {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee}) {
+    auto octets = encoder(*champ, encoding);
+    if (!octets) throw std::invalid_argument("personne non enregistrable en Windows-1252");
     if (!l.empty()) l += ',';
     l += '"';
-    l += encoder(*champ);
+    l += *octets;
     l += '"';
   }
   l += "\r\n";
@@ -270,10 +441,10 @@ std::string ligne_personne(const SavedPerson& p) {
 
 std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
   const std::pair<zelto::Champ, const Texte*> champs[] = {{zelto::Champ::Text1, &p.prenom},
-                                                           {zelto::Champ::Text2, &p.nom},
-                                                           {zelto::Champ::Text3, &p.jour},
-                                                           {zelto::Champ::Text4, &p.mois},
-                                                           {zelto::Champ::Text5, &p.annee}};
+                                                          {zelto::Champ::Text2, &p.nom},
+                                                          {zelto::Champ::Text3, &p.jour},
+                                                          {zelto::Champ::Text4, &p.mois},
+                                                          {zelto::Champ::Text5, &p.annee}};
   for (const auto& [champ, texte] : champs) {
     if (auto quoi = caractere_interdit(*texte)) {
       return Refus{champ, std::string(nom_champ(champ)) + " contient " + *quoi +
@@ -284,9 +455,13 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
   return std::nullopt;
 }
 
+Texte PeopleFile::texte(std::size_t fiche, std::size_t n) const {
+  return encoding == Encoding::Utf8 ? zelto::depuis_utf8(champ(fiche, n))
+                                    : zelto::decoder_cp1252(champ(fiche, n));
+}
+
 SavedPerson PeopleFile::personne(std::size_t i) const {
-  return {zelto::decoder_cp1252(champ(i, 0)), zelto::decoder_cp1252(champ(i, 1)), zelto::decoder_cp1252(champ(i, 2)),
-          zelto::decoder_cp1252(champ(i, 3)), zelto::decoder_cp1252(champ(i, 4))};
+  return {texte(i, 0), texte(i, 1), texte(i, 2), texte(i, 3), texte(i, 4)};
 }
 
 std::vector<SavedPerson> PeopleFile::personnes() const {
@@ -297,37 +472,54 @@ std::vector<SavedPerson> PeopleFile::personnes() const {
 }
 
 std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& prenom, const Texte& nom) {
-  // Each Windows-1252 byte decodes to its own character, so equal texts are equal bytes;
-  // a name the code page cannot hold is in no record.
-  const auto p = zelto::encoder_cp1252(prenom);
-  const auto n = zelto::encoder_cp1252(nom);
+  // Each Windows-1252 byte decodes to its own character, and valid UTF-8 has one form for
+  // each text, so equal texts are equal bytes; a name the encoding cannot hold is in no
+  // record.
+  const auto p = encoder(prenom, f.encoding);
+  const auto n = encoder(nom, f.encoding);
   if (!p || !n) return std::nullopt;
   for (std::size_t i = 0; i < f.fiches.size(); ++i)
     if (f.champ(i, 1) == *p && f.champ(i, 0) == *n) return i;
   return std::nullopt;
 }
 
+std::optional<std::size_t> trouver_fiche(const PeopleFile& f, const SavedPerson& p) {
+  std::array<std::string, 5> champs;
+  const Texte* textes[] = {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee};
+  for (std::size_t n = 0; n < 5; ++n) {
+    auto octets = encoder(*textes[n], f.encoding);
+    if (!octets) return std::nullopt;
+    champs[n] = std::move(*octets);
+  }
+  for (std::size_t i = 0; i < f.fiches.size(); ++i) {
+    bool egal = true;
+    for (std::size_t n = 0; n < 5 && egal; ++n) egal = f.champ(i, n) == champs[n];
+    if (egal) return i;
+  }
+  return std::nullopt;
+}
+
 std::string contenu_apres_enregistrement(const PeopleFile& f, const SavedPerson& p) {
   const auto remplace = trouver_personne(f, p.prenom, p.nom);
-  const std::string nouvelle = (remplace || (!p.prenom.empty() && !p.nom.empty())) ? ligne_personne(p) : "";
-  std::string out;
-  out.reserve(f.octets.size() + nouvelle.size() + 2);
-  if (remplace) {
-    for (const auto& l : f.lignes) {
-      if (l.fiche == remplace)
-        out += nouvelle;
-      else
-        out.append(f.octets, l.debut, l.longueur);
-    }
-    return out;
-  }
-  out = f.octets;
-  if (!nouvelle.empty()) {
+  const std::string nouvelle =
+      (remplace || (!p.prenom.empty() && !p.nom.empty())) ? ligne_personne(p, f.encoding) : "";
+  Assembly out(f.octets.size() + nouvelle.size() + 2);
+  out.add(std::string_view(f.octets).substr(0, f.header));
+  for (const auto& l : f.lignes) out.add(l.fiche && l.fiche == remplace ? nouvelle : octets_ligne(f, l));
+  if (!remplace && !nouvelle.empty()) {
     // A last line without its line end gets one, so the new person starts a line of its own.
-    if (!out.empty() && out.back() != '\n') out += out.back() == '\r' ? "\n" : "\r\n";
-    out += nouvelle;
+    if (!f.lignes.empty() && !f.lignes.back().terminee) out.add("\r\n");
+    out.add(nouvelle);
   }
-  return out;
+  return out.take();
+}
+
+std::string contenu_apres_suppression(const PeopleFile& f, std::size_t fiche) {
+  Assembly out(f.octets.size());
+  out.add(std::string_view(f.octets).substr(0, f.header));
+  for (const auto& l : f.lignes)
+    if (l.fiche != fiche) out.add(octets_ligne(f, l));
+  return out.take();
 }
 
 fs::path chemin_personnes(const fs::path& dossier) { return dossier / kFichierPersonnes; }
@@ -377,8 +569,8 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
 std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std::string& ancien,
                                               const std::string& nouveau) {
   if (dossier.empty())
-    return ErreurFichier{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") + kSansDossier +
-                         ".\nRien n'a été enregistré."};
+    return ErreurFichier{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
+                         kSansDossier + ".\nRien n'a été enregistré."};
   // Both copies are complete on disk before either replaces anything, so a failure
   // changes neither file.
   Temporaire personnes(chemin_personnes(dossier), false);
@@ -389,6 +581,19 @@ std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std
   if (auto e = personnes.remplacer()) return e;
   synchroniser_dossier(dossier);
   return std::nullopt;
+}
+
+std::optional<ErreurFichier> rewrite_people(const fs::path& dossier, const PeopleChange& change,
+                                            const LockWait& wait) {
+  if (dossier.empty()) return ecrire_personnes(dossier, "", "");  // its message for a missing DataFolder
+  SaveLock verrou;
+  if (auto e = verrou.acquire(dossier, wait)) return e;
+  remove_stale_temporaries(dossier);
+  const LecturePersonnes lu = lire_personnes(dossier);
+  if (lu.etat == LecturePersonnes::Etat::Erreur) return lu.erreur;
+  const auto nouveau = change(lu.fichier);
+  if (!nouveau) return std::nullopt;
+  return ecrire_personnes(dossier, lu.fichier.octets, *nouveau);
 }
 
 }  // namespace shell

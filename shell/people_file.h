@@ -3,20 +3,39 @@
 // ends, Windows-1252. Files written by the Windows program open here and the other way
 // round.
 //
-// Reading: one line is one person when it holds exactly five items; a line that does not
-// (hand-edited, damaged) is not listed but is kept byte for byte whenever the file is
-// rewritten, so it can never shift the fields of the lines after it.
+// Reading: a line ends at CR LF, at LF or at a CR alone (old Mac files, and a last line
+// cut after its CR), the same rule whether the line is read or written back. One line is
+// one person when it holds exactly five items; a line that does not (hand-edited, damaged)
+// is not listed but is kept byte for byte whenever the file is rewritten, so it can never
+// shift the fields of the lines after it.
+//
+// A file saved as UTF-8 by a text editor is read as UTF-8: the one that starts with the
+// byte-order mark, or, without the mark, the one whose bytes are all valid UTF-8 with at
+// least one accented letter (a Windows-1252 file of names never is: an accented letter
+// there is one byte followed by a plain letter). The mark stays in front of the first line
+// and such a file is written back in UTF-8, the records that a save adds or replaces
+// included, so no line changes its encoding and nothing is lost; the backup keeps the file
+// as it was before. Any other file is Windows-1252. The names a save accepts are the same
+// for both: those Windows-1252 can hold, so the file can always go back to the Windows
+// program once converted.
 //
 // Writing: the new content goes to a temporary file in the DataFolder, flushed to disk and
 // renamed over the old one only when complete, so a crash or a full disk leaves either the
 // old or the new file. The backup "Rovazaru.bak" gets the content as it was before.
+// Temporary files that an interrupted save left behind are removed by the next save.
+//
+// Two copies of the program saving at once: a change reads the file again and writes it
+// while it holds the lock "Rovazaru.lock" of the DataFolder, so neither overwrites the
+// other's change with an older content.
 //
 // No dialog here: every failure comes back as a French message for the window that asked.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +48,10 @@ namespace shell {
 
 inline constexpr const char* kFichierPersonnes = "Rovazaru.txt";
 inline constexpr const char* kFichierSauvegarde = "Rovazaru.bak";
+inline constexpr const char* kLockFile = "Rovazaru.lock";
+
+// How the file's bytes encode its texts (see the top of this file).
+enum class Encoding { Windows1252, Utf8 };
 
 // One saved person, in the order of the fields in the file.
 struct SavedPerson {
@@ -51,9 +74,9 @@ zelto::PersonInput vers_saisie(const SavedPerson& personne);
 // hundred thousand people is read without a hundred thousand allocations.
 struct PeopleFile {
   struct Ligne {
-    std::size_t debut = 0;       // offset in `octets`
-    std::size_t longueur = 0;    // with the line end, when there is one
-    bool terminee = false;       // ends with LF (CR LF or LF)
+    std::size_t debut = 0;               // offset in `octets`
+    std::size_t longueur = 0;            // with the line end, when there is one
+    bool terminee = false;               // ends with CR LF, LF or a CR alone
     std::optional<std::size_t> fiche{};  // index in `fiches`; none for a damaged line
   };
   // A readable line: its five fields (surname, first name, day, month, year) in `octets`.
@@ -63,6 +86,8 @@ struct PeopleFile {
   };
 
   std::string octets;
+  Encoding encoding = Encoding::Windows1252;
+  std::size_t header = 0;  // the UTF-8 byte-order mark in front of the first line, when there is one
   std::vector<Ligne> lignes;
   std::vector<Fiche> fiches;  // the readable lines, in file order
 
@@ -71,6 +96,8 @@ struct PeopleFile {
   std::string_view champ(std::size_t fiche, std::size_t n) const {
     return std::string_view(octets).substr(fiches[fiche].debut[n], fiches[fiche].longueur[n]);
   }
+  // A field as text, decoded from the file's encoding.
+  zelto::Texte texte(std::size_t fiche, std::size_t n) const;
   SavedPerson personne(std::size_t fiche) const;
   std::vector<SavedPerson> personnes() const;
 };
@@ -80,7 +107,7 @@ PeopleFile analyser_personnes(std::string octets);
 
 // The record line as the file holds it, with its CR LF. The person must be writable
 // (see `refus_enregistrement`).
-std::string ligne_personne(const SavedPerson& personne);
+std::string ligne_personne(const SavedPerson& personne, Encoding encoding = Encoding::Windows1252);
 
 // Why a person cannot be written in this format: a double quote (it would end the field),
 // a ";" (it would split the open dialog's list item), a line break (it would end the
@@ -97,10 +124,16 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& personne);
 std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Texte& prenom,
                                             const zelto::Texte& nom);
 
+// Index in `fichier.fiches` of the first record whose five fields are those of `personne`.
+std::optional<std::size_t> trouver_fiche(const PeopleFile& fichier, const SavedPerson& personne);
+
 // The content of the file once `personne` is saved: the first record of the same person
 // replaced in place, or, when there is none and both names are filled, `personne`
 // appended. Every other line keeps its bytes.
 std::string contenu_apres_enregistrement(const PeopleFile& fichier, const SavedPerson& personne);
+
+// The content of the file without record `fiche`; every other line keeps its bytes.
+std::string contenu_apres_suppression(const PeopleFile& fichier, std::size_t fiche);
 
 struct ErreurFichier {
   std::string message;  // UTF-8, French, ready to show
@@ -125,5 +158,30 @@ LecturePersonnes lire_personnes(const std::filesystem::path& dossier);
 // file has changed.
 std::optional<ErreurFichier> ecrire_personnes(const std::filesystem::path& dossier, const std::string& ancien,
                                               const std::string& nouveau);
+
+// How a change waits for the lock that another copy of the program holds while it saves.
+// That copy's save takes well under a second; ten seconds means it hangs (a slow network
+// folder, a stopped process), and the change gives up with a message rather than freeze.
+struct LockWait {
+  std::chrono::milliseconds announce_after{300};
+  std::chrono::milliseconds give_up_after{10000};
+  std::function<void()> announce{};  // once, when the wait passes `announce_after`
+  std::function<void()> poll{};      // at every try while waiting (keeps a window painted)
+};
+
+// What a change makes of the file as it stands: the new content, or nothing to leave the
+// file (and its backup) untouched.
+using PeopleChange = std::function<std::optional<std::string>(const PeopleFile&)>;
+
+// Applies `change` to "Rovazaru.txt" under the lock of the DataFolder: the file is read
+// there and then, the change worked out on it, the backup and the new file written as
+// `ecrire_personnes` does; a missing file is an empty one. The temporary files of
+// interrupted saves are removed first. On failure nothing has changed.
+std::optional<ErreurFichier> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
+                                            const LockWait& wait = {});
+
+// Whether `name` is one of the temporary files the saves write beside the people file and
+// its backup ("Rovazaru.txt.<process>.<count>.tmp"), the only files a save ever removes.
+bool is_save_temporary(std::string_view name);
 
 }  // namespace shell

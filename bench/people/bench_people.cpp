@@ -1,9 +1,11 @@
 // The saved-people file at 100,000 people: reading it, saving into it (the whole command,
-// backup and flushed rename included) and filling the open dialog's sorted list.
+// backup and flushed rename included), filling the open dialog's sorted list and searching
+// it one keystroke at a time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "shell/enregistrer.h"
 #include "shell/ouvrir.h"
 #include "shell/people_file.h"
+#include "shell/people_search.h"
 #include "ui/recording_messages.h"
 
 namespace {
@@ -27,7 +30,8 @@ std::string fichier_100000() {
   std::string octets;
   for (int i = 0; i < kPersonnes; ++i) {
     const zelto::Texte n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
-    octets += shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
+    octets +=
+        shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
   }
   return octets;
 }
@@ -108,9 +112,63 @@ void BM_ChargerOuvrir(benchmark::State& state) {
     dialogue.charger();
     QApplication::processEvents();  // the list lays out its items
   }
-  if (dialogue.findChild<QListView*>("List1")->model()->rowCount() < kPersonnes) state.SkipWithError("liste incomplète");
+  if (dialogue.findChild<QListView*>("List1")->model()->rowCount() < kPersonnes)
+    state.SkipWithError("liste incomplète");
 }
 BENCHMARK(BM_ChargerOuvrir)->Unit(benchmark::kMillisecond);
+
+// The words typed one key at a time, then rubbed out: every step is one keystroke.
+const char* const kFrappes[] = {"m",       "ma",       "mar",       "mari",     "marie",   "marie ",
+                                "marie d", "marie du", "marie dup", "marie du", "marie d", "marie ",
+                                "marie",   "mari",     "mar",       "ma",       "m",       ""};
+
+// The search alone, Qt aside: the rows that one keystroke lets through.
+void BM_RecherchePersonnes(benchmark::State& state) {
+  const auto lu = shell::lire_personnes(dossier().chemin);
+  const auto elements = shell::elements_liste(lu.fichier);
+  const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        recherche.rows_matching(zelto::depuis_utf8(kFrappes[i++ % std::size(kFrappes)])));
+  }
+}
+BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);
+
+// One keystroke in "Rechercher :" of the loaded dialog: the search, the list's rows
+// replaced and laid out again.
+void BM_FrappeRechercher(benchmark::State& state) {
+  HoteVide hote;
+  shell::Ouvrir dialogue(hote, dossier().chemin);
+  dialogue.show();
+  dialogue.charger();
+  QApplication::processEvents();
+  auto* recherche = dialogue.findChild<QLineEdit*>("Text1");
+  std::size_t i = 0;
+  for (auto _ : state) {
+    recherche->setText(kFrappes[i++ % std::size(kFrappes)]);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_FrappeRechercher)->Unit(benchmark::kMillisecond);
+
+// The first keystroke after the dialog opens, which also builds what the search looks in.
+void BM_PremiereFrappe(benchmark::State& state) {
+  HoteVide hote;
+  shell::Ouvrir dialogue(hote, dossier().chemin);
+  dialogue.show();
+  auto* recherche = dialogue.findChild<QLineEdit*>("Text1");
+  for (auto _ : state) {
+    state.PauseTiming();
+    recherche->clear();
+    dialogue.charger();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    recherche->setText("m");
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PremiereFrappe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

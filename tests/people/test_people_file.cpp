@@ -10,10 +10,14 @@
 
 #include <poll.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <random>
+#include <thread>
 
-#include "shell/people_file.h"
 #include "dossier_temporaire.h"
+#include "shell/people_file.h"
 
 namespace shell {
 namespace {
@@ -28,9 +32,11 @@ using zelto::Champ;
 // ü = FC, € = 80.
 const std::string kFichierWindows =
     "\"Martin\",\"\xC9lise\",\"05\",\"03\",\"1960\"\r\n"
-    "\"C\x9C" "ur\",\"Zo\xE9\",\"1\",\"1\",\"1950\"\r\n"
+    "\"C\x9C"
+    "ur\",\"Zo\xE9\",\"1\",\"1\",\"1950\"\r\n"
     "\"M\xFCller\",\"J\xFCrgen\",\"31\",\"12\",\"2001\"\r\n"
-    "\"\x80uro\",\"Ren\xE9" "e\",\"\",\"x\",\"1977\"\r\n";
+    "\"\x80uro\",\"Ren\xE9"
+    "e\",\"\",\"x\",\"1977\"\r\n";
 
 TEST(FichierPersonnes, LitLeFichierWindowsOctetParOctet) {
   const PeopleFile f = analyser_personnes(kFichierWindows);
@@ -47,7 +53,9 @@ TEST(FichierPersonnes, LitLeFichierWindowsOctetParOctet) {
 TEST(FichierPersonnes, EcritLaLigneEnWindows1252AvecCrLf) {
   EXPECT_EQ(ligne_personne({U"Lefèvre", U"François", U"5", U"3", U"1960"}),
             "\"Lef\xE8vre\",\"Fran\xE7ois\",\"5\",\"3\",\"1960\"\r\n");
-  EXPECT_EQ(ligne_personne({U"Cœur", U"Zoé", U"05", U"", U"abc"}), "\"C\x9C" "ur\",\"Zo\xE9\",\"05\",\"\",\"abc\"\r\n");
+  EXPECT_EQ(ligne_personne({U"Cœur", U"Zoé", U"05", U"", U"abc"}),
+            "\"C\x9C"
+            "ur\",\"Zo\xE9\",\"05\",\"\",\"abc\"\r\n");
 }
 
 TEST(FichierPersonnes, SaisieRogneeCommeTapee) {
@@ -69,23 +77,23 @@ TEST(FichierPersonnes, LignesLfEtDerniereLigneSansFin) {
 
 // Lines that are not five items are not listed, keep their bytes and shift nothing.
 const std::string kFichierAbime =
-    "\"Dupont\",\"Marie\",\"12\",\"7\"\r\n"                  // four items
-    "\"Durand\",\"Luc\",\"1\",\"2\",\"1980\"\r\n"            // person 0
-    "\"Bad\",\"quote,\"1\",\"2\",\"3\"\r\n"                  // text after a closing quote
-    "\r\n"                                                   // blank line
-    "\"A\",\"b\",\"1\",\"2\",\"3\",\"4\"\r\n"                // six items
-    "\"Petit\",\"Jean\",\"3\",\"4\",\"1990\"\r\n"            // person 1
-    "\"Zorro,\"Diego\r\n"                                    // unbalanced quotes
-    "\xFF\xFE garbage\r\n"                                   // one unquoted item
-    " \"Leroy\" ,\t\"Anne\",\"5\",\"6\",\"1970\"\n"          // person 2: blanks around items, LF
-    "Moreau,Paul ,8,9,1960\r\n"                              // person 3: unquoted items
-    "\"Dupont, fils\",\"Marc\",\"1\",\"1\",\"2000\"";        // person 4: comma inside quotes, no line end
+    "\"Dupont\",\"Marie\",\"12\",\"7\"\r\n"            // four items
+    "\"Durand\",\"Luc\",\"1\",\"2\",\"1980\"\r\n"      // person 0
+    "\"Bad\",\"quote,\"1\",\"2\",\"3\"\r\n"            // text after a closing quote
+    "\r\n"                                             // blank line
+    "\"A\",\"b\",\"1\",\"2\",\"3\",\"4\"\r\n"          // six items
+    "\"Petit\",\"Jean\",\"3\",\"4\",\"1990\"\r\n"      // person 1
+    "\"Zorro,\"Diego\r\n"                              // unbalanced quotes
+    "\xFF\xFE garbage\r\n"                             // one unquoted item
+    " \"Leroy\" ,\t\"Anne\",\"5\",\"6\",\"1970\"\n"    // person 2: blanks around items, LF
+    "Moreau,Paul ,8,9,1960\r\n"                        // person 3: unquoted items
+    "\"Dupont, fils\",\"Marc\",\"1\",\"1\",\"2000\"";  // person 4: comma inside quotes, no line end
 
 TEST(FichierPersonnes, LignesAbimeesNonListeesSansDecalage) {
   const PeopleFile f = analyser_personnes(kFichierAbime);
   const std::vector<SavedPerson> attendu = {
-      {U"Durand", U"Luc", U"1", U"2", U"1980"},    {U"Petit", U"Jean", U"3", U"4", U"1990"},
-      {U"Leroy", U"Anne", U"5", U"6", U"1970"},    {U"Moreau", U"Paul", U"8", U"9", U"1960"},
+      {U"Durand", U"Luc", U"1", U"2", U"1980"},        {U"Petit", U"Jean", U"3", U"4", U"1990"},
+      {U"Leroy", U"Anne", U"5", U"6", U"1970"},        {U"Moreau", U"Paul", U"8", U"9", U"1960"},
       {U"Dupont, fils", U"Marc", U"1", U"1", U"2000"},
   };
   EXPECT_EQ(f.personnes(), attendu);
@@ -119,10 +127,14 @@ TEST(FichierPersonnes, RemplaceSeulementLaPremiereFiche) {
 TEST(FichierPersonnes, IdentiteExacteSurPrenomEtNom) {
   const PeopleFile f = analyser_personnes("\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
   EXPECT_EQ(trouver_personne(f, U"Marie", U"Dupont"), 0u);
-  for (const auto& [prenom, nom] : std::vector<std::pair<zelto::Texte, zelto::Texte>>{
-           {U"Marie", U"DUPONT"}, {U"marie", U"Dupont"}, {U"Marié", U"Dupont"}, {U"Marie", U"Du pont"},
-           {U"Dupont", U"Marie"}}) {
-    EXPECT_FALSE(trouver_personne(f, prenom, nom)) << zelto::vers_utf8(prenom) << " " << zelto::vers_utf8(nom);
+  for (const auto& [prenom, nom] :
+       std::vector<std::pair<zelto::Texte, zelto::Texte>>{{U"Marie", U"DUPONT"},
+                                                          {U"marie", U"Dupont"},
+                                                          {U"Marié", U"Dupont"},
+                                                          {U"Marie", U"Du pont"},
+                                                          {U"Dupont", U"Marie"}}) {
+    EXPECT_FALSE(trouver_personne(f, prenom, nom))
+        << zelto::vers_utf8(prenom) << " " << zelto::vers_utf8(nom);
   }
   EXPECT_EQ(contenu_apres_enregistrement(f, {U"DUPONT", U"Marie", U"1", U"1", U"1"}),
             f.octets + "\"DUPONT\",\"Marie\",\"1\",\"1\",\"1\"\r\n");
@@ -141,17 +153,28 @@ TEST(FichierPersonnes, RefusDesTextesQueLeFichierNePeutTenir) {
     Champ champ;
     std::string message;
   };
-  const std::string fin = ", que le fichier des personnes enregistrées ne peut pas contenir.\nRien n'a été enregistré.";
+  const std::string fin =
+      ", que le fichier des personnes enregistrées ne peut pas contenir.\nRien n'a été enregistré.";
   const std::vector<Cas> cas = {
       {{U"Du\"pont", U"Marie", U"1", U"1", U"1"}, Champ::Text2, "Le nom contient un guillemet (\")" + fin},
-      {{U"Dupont", U"Ma;rie", U"1", U"1", U"1"}, Champ::Text1, "Le prénom contient un point-virgule (;)" + fin},
+      {{U"Dupont", U"Ma;rie", U"1", U"1", U"1"},
+       Champ::Text1,
+       "Le prénom contient un point-virgule (;)" + fin},
       {{U"Dupont", U"Marie", U"1\n2", U"1", U"1"}, Champ::Text3, "Le jour contient un saut de ligne" + fin},
       {{U"Dupont", U"Marie", U"1", U"1\r", U"1"}, Champ::Text4, "Le mois contient un saut de ligne" + fin},
-      {{U"Dupont", U"Marie", U"1", U"1", U"19;75"}, Champ::Text5, "L'année contient un point-virgule (;)" + fin},
-      {{U"Wałęsa", U"Lech", U"1", U"1", U"1"}, Champ::Text2, "Le nom contient le caractère « ł » (U+0142)" + fin},
-      {{U"Snow", U"☃", U"1", U"1", U"1"}, Champ::Text1, "Le prénom contient le caractère « ☃ » (U+2603)" + fin},
+      {{U"Dupont", U"Marie", U"1", U"1", U"19;75"},
+       Champ::Text5,
+       "L'année contient un point-virgule (;)" + fin},
+      {{U"Wałęsa", U"Lech", U"1", U"1", U"1"},
+       Champ::Text2,
+       "Le nom contient le caractère « ł » (U+0142)" + fin},
+      {{U"Snow", U"☃", U"1", U"1", U"1"},
+       Champ::Text1,
+       "Le prénom contient le caractère « ☃ » (U+2603)" + fin},
       // The boxes are checked left to right: the first name before the surname.
-      {{U"Du\"pont", U"Ma;rie", U"1", U"1", U"1"}, Champ::Text1, "Le prénom contient un point-virgule (;)" + fin},
+      {{U"Du\"pont", U"Ma;rie", U"1", U"1", U"1"},
+       Champ::Text1,
+       "Le prénom contient un point-virgule (;)" + fin},
   };
   for (const auto& c : cas) {
     const auto refus = refus_enregistrement(c.personne);
@@ -185,8 +208,9 @@ TEST(LecturePersonnes, FichierAbsentOuIlisible) {
   // No DataFolder at all: never the current directory instead.
   const LecturePersonnes sans = lire_personnes("");
   EXPECT_EQ(sans.etat, LecturePersonnes::Etat::Erreur);
-  EXPECT_EQ(sans.erreur.message, "Impossible de lire le fichier des personnes enregistrées « Rovazaru.txt » : "
-                                 "aucun dossier de données n'est défini.");
+  EXPECT_EQ(sans.erreur.message,
+            "Impossible de lire le fichier des personnes enregistrées « Rovazaru.txt » : "
+            "aucun dossier de données n'est défini.");
 
   // A DataFolder that is a regular file.
   const LecturePersonnes fichier = lire_personnes(d / "Rovazaru.txt");
@@ -232,8 +256,9 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
   {  // No DataFolder at all.
     const auto e = ecrire_personnes("", "", "x");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message, "Impossible d'écrire le fichier des personnes enregistrées : aucun dossier de données "
-                          "n'est défini.\nRien n'a été enregistré.");
+    EXPECT_EQ(e->message,
+              "Impossible d'écrire le fichier des personnes enregistrées : aucun dossier de données "
+              "n'est défini.\nRien n'a été enregistré.");
   }
   {  // The DataFolder is a regular file.
     DossierTemporaire d;
@@ -309,12 +334,19 @@ TEST(EcriturePersonnes, DisquePleinNeChangeRien) {
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
 }
 
+// `n` people, "Nom0" to "Nom<n-1>", as the program writes them.
+std::string fichier_de(int n) {
+  std::string octets;
+  for (int i = 0; i < n; ++i)
+    octets +=
+        ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+  return octets;
+}
+
 // A save killed while it writes: the file is the old one or the new one, never a part.
 TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   DossierTemporaire d;
-  std::string ancien;
-  for (int i = 0; i < 100000; ++i)
-    ancien += ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+  const std::string ancien = fichier_de(100000);
   ecrire_octets(d / "Rovazaru.txt", ancien);
   const SavedPerson ajout{U"Dernier", U"Arrivé", U"5", U"6", U"2000"};
   const std::string nouveau = ancien + ligne_personne(ajout);
@@ -330,7 +362,8 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
       LecturePersonnes lu = lire_personnes(d.chemin());
-      const auto e = ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout));
+      const auto e =
+          ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout));
       ::_exit(e ? 1 : 0);
     }
     // Kill the child as soon as the temporary copy of the people file appears.
@@ -376,9 +409,359 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
 
   // The next save works normally over what the killed one left.
   LecturePersonnes lu = lire_personnes(d.chemin());
-  ASSERT_FALSE(ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout)));
+  ASSERT_FALSE(
+      ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout)));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), nouveau);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), ancien);
+}
+
+// The line ends the Windows program never writes: a last line cut after its CR, and a
+// whole file of lines ended by a CR alone. Read as lines, saved as lines.
+TEST(FichierPersonnes, CrSeulFinitLaLigne) {
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+    std::vector<SavedPerson> personnes;
+  };
+  const std::vector<Cas> cas = {
+      {"last quoted record cut after CR",
+       "\"A\",\"a\",\"1\",\"2\",\"1980\"\r\n\"B\",\"b\",\"4\",\"5\",\"1981\"\r",
+       {{U"A", U"a", U"1", U"2", U"1980"}, {U"B", U"b", U"4", U"5", U"1981"}}},
+      {"last unquoted record cut after CR", "B,b,4,5,1980\r", {{U"B", U"b", U"4", U"5", U"1980"}}},
+      {"CR alone everywhere",
+       "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\"Zed\",\"x\"\r\"Martin\",\"\xC9lise\",\"5\",\"3\","
+       "\"1960\"\r",
+       {{U"Dupont", U"Marie", U"12", U"7", U"1975"}, {U"Martin", U"Élise", U"5", U"3", U"1960"}}},
+      {"CR LF, LF and CR mixed",
+       "\"A\",\"a\",\"1\",\"2\",\"3\"\n\r\"B\",\"b\",\"4\",\"5\",\"6\"\r\r\n",
+       {{U"A", U"a", U"1", U"2", U"3"}, {U"B", U"b", U"4", U"5", U"6"}}},
+  };
+  for (const auto& c : cas) {
+    const PeopleFile f = analyser_personnes(c.octets);
+    EXPECT_EQ(f.personnes(), c.personnes) << c.quoi;
+  }
+
+  // Saving a person of the CR file replaces that record: no duplicate, other lines unchanged.
+  const PeopleFile cr = analyser_personnes(cas[2].octets);
+  EXPECT_EQ(contenu_apres_enregistrement(cr, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
+            "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n\"Zed\",\"x\"\r\"Martin\",\"\xC9lise\",\"5\",\"3\","
+            "\"1960\"\r");
+  // A new person follows the final CR as it is: the lines before keep their bytes.
+  EXPECT_EQ(contenu_apres_enregistrement(cr, {U"Neuf", U"N", U"1", U"1", U"1"}),
+            cas[2].octets + "\"Neuf\",\"N\",\"1\",\"1\",\"1\"\r\n");
+  // The damaged 4-byte line found at the end of a file: read, saved and read again alike.
+  const PeopleFile court = analyser_personnes("\"a\"\r");
+  ASSERT_EQ(court.lignes.size(), 1u);
+  EXPECT_TRUE(court.lignes[0].terminee);
+  const PeopleFile apres =
+      analyser_personnes(contenu_apres_enregistrement(court, {U"N", U"n", U"1", U"1", U"1"}));
+  EXPECT_EQ(apres.octets, "\"a\"\r\"N\",\"n\",\"1\",\"1\",\"1\"\r\n");
+  EXPECT_EQ(apres.personnes(), (std::vector<SavedPerson>{{U"N", U"n", U"1", U"1", U"1"}}));
+}
+
+// A file saved as UTF-8 by an editor: its mark is not part of the first surname, its
+// accents read as UTF-8, and it is written back in UTF-8, the mark kept.
+TEST(FichierPersonnes, FichierUtf8) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string dupont = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
+  const std::string lefevre = "\"Lef\xC3\xA8vre\",\"Fran\xC3\xA7ois\",\"5\",\"3\",\"1960\"\r\n";
+  const std::vector<SavedPerson> attendu = {{U"Dupont", U"Marie", U"12", U"7", U"1975"},
+                                            {U"Lefèvre", U"François", U"5", U"3", U"1960"}};
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+    Encoding encoding;
+  };
+  const std::vector<Cas> cas = {
+      {"mark, accents", bom + dupont + lefevre, Encoding::Utf8},
+      {"mark, no accent", bom + dupont, Encoding::Utf8},
+      {"no mark, valid UTF-8 accents", dupont + lefevre, Encoding::Utf8},
+      {"ASCII only", dupont, Encoding::Windows1252},
+      {"Windows-1252 accents", kFichierWindows, Encoding::Windows1252},
+      {"UTF-8 then a Windows-1252 line", dupont + lefevre + kFichierWindows, Encoding::Windows1252},
+      {"overlong form", dupont + "\"\xC0\xA9\",\"x\",\"1\",\"1\",\"1\"\r\n", Encoding::Windows1252},
+  };
+  for (const auto& c : cas) EXPECT_EQ(analyser_personnes(c.octets).encoding, c.encoding) << c.quoi;
+
+  const PeopleFile f = analyser_personnes(bom + dupont + lefevre);
+  EXPECT_EQ(f.personnes(), attendu);
+  EXPECT_EQ(trouver_personne(f, U"Marie", U"Dupont"), 0u);
+  EXPECT_EQ(trouver_personne(f, U"François", U"Lefèvre"), 1u);
+  // Saving the first person replaces it; a new one is added in UTF-8.
+  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
+            bom + "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n" + lefevre);
+  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Zoé", U"Œuvray", U"1", U"1", U"1"}),
+            bom + dupont + lefevre + "\"Zo\xC3\xA9\",\"\xC5\x92uvray\",\"1\",\"1\",\"1\"\r\n");
+  EXPECT_EQ(contenu_apres_suppression(f, 0), bom + lefevre);
+  EXPECT_EQ(contenu_apres_suppression(analyser_personnes(bom + dupont), 0), bom);
+}
+
+TEST(FichierPersonnes, SuppressionDeLaSeuleFicheVisee) {
+  // Windows-1252, CR LF, a damaged line, and two identical Marie Dupont.
+  const std::string marie = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
+  const std::string abimee = "\"Bad\",\"quote,\"1\",\"2\",\"\xE9\"\r\n";
+  const std::string elise = "\"Martin\",\"\xC9lise\",\"05\",\"03\",\"1960\"\r\n";
+  const PeopleFile f = analyser_personnes(elise + marie + abimee + marie);
+  const SavedPerson p{U"Dupont", U"Marie", U"12", U"7", U"1975"};
+  ASSERT_EQ(trouver_fiche(f, p), 1u);
+  EXPECT_EQ(contenu_apres_suppression(f, *trouver_fiche(f, p)), elise + abimee + marie);
+  // All five fields count, compared exactly.
+  for (const SavedPerson& autre : {SavedPerson{U"Dupont", U"Marie", U"12", U"7", U"1976"},
+                                   SavedPerson{U"DUPONT", U"Marie", U"12", U"7", U"1975"},
+                                   SavedPerson{U"Dupont", U"Marie", U"12", U"07", U"1975"}})
+    EXPECT_FALSE(trouver_fiche(f, autre)) << zelto::vers_utf8(autre.mois);
+  EXPECT_EQ(trouver_fiche(f, {U"Martin", U"Élise", U"05", U"03", U"1960"}), 0u);
+
+  // A line cut by a CR alone never merges with an empty LF line that follows the one removed.
+  const PeopleFile cr = analyser_personnes("x\r" + marie + "\n" + elise);
+  EXPECT_EQ(contenu_apres_suppression(cr, 0), "x\r\n\n" + elise);
+  EXPECT_EQ(analyser_personnes(contenu_apres_suppression(cr, 0)).lignes.size(), 3u);
+}
+
+// Any bytes, read, changed by a save or a delete and read again: the records are those
+// expected and every damaged line is still there, in order, with the same bytes. The
+// bytes are drawn either as Windows-1252 (é is E9) or as UTF-8 (é is C3 A9, with or
+// without the mark), the two kinds of file there are; a Windows-1252 file whose accents
+// happen to form valid UTF-8 ("Ã©") is the one case where the guess could change.
+TEST(FichierPersonnes, AllerRetourStable) {
+  std::mt19937 hasard(7);
+  const std::vector<std::string> morceaux_1252 = {"\"", ",", "\r", "\n",   "\r\n",
+                                                  "a",  " ", "1",  "\xE9", "\"a\","};
+  const std::vector<std::string> morceaux_utf8 = {"\"", ",", "\r", "\n",       "\r\n",
+                                                  "a",  " ", "1",  "\xC3\xA9", "\"a\","};
+  const auto damaged = [](const PeopleFile& f) {
+    std::vector<std::string> lignes;
+    for (const auto& l : f.lignes) {
+      if (l.fiche) continue;
+      std::string_view t = std::string_view(f.octets).substr(l.debut, l.longueur);
+      while (!t.empty() && (t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+      lignes.emplace_back(t);
+    }
+    return lignes;
+  };
+  for (int essai = 0; essai < 3000; ++essai) {
+    const bool utf8 = essai % 2 == 1;
+    const auto& morceaux = utf8 ? morceaux_utf8 : morceaux_1252;
+    std::string octets = utf8 && essai % 4 == 1 ? "\xEF\xBB\xBF" : "";
+    const int n = static_cast<int>(hasard() % 30);
+    for (int i = 0; i < n; ++i) octets += morceaux[hasard() % morceaux.size()];
+    const PeopleFile f = analyser_personnes(octets);
+    const std::vector<SavedPerson> avant = f.personnes();
+
+    // A new person appended, and the first record saved again with another year.
+    std::vector<std::pair<std::string, std::vector<SavedPerson>>> changements;
+    const SavedPerson neuf{U"Nouvelle", U"Zoé", U"1", U"2", U"2000"};
+    std::vector<SavedPerson> attendu = avant;
+    const auto ici = trouver_personne(f, neuf.prenom, neuf.nom);
+    if (!ici) attendu.push_back(neuf);
+    changements.emplace_back(contenu_apres_enregistrement(f, neuf), attendu);
+    if (!avant.empty()) {
+      SavedPerson modifie = avant[*trouver_personne(f, avant[0].prenom, avant[0].nom)];
+      modifie.annee = U"1999";
+      if (!refus_enregistrement(modifie)) {
+        attendu = avant;
+        attendu[*trouver_personne(f, modifie.prenom, modifie.nom)] = modifie;
+        changements.emplace_back(contenu_apres_enregistrement(f, modifie), attendu);
+      }
+      for (std::size_t k = 0; k < avant.size(); ++k) {
+        attendu = avant;
+        attendu.erase(attendu.begin() + static_cast<std::ptrdiff_t>(k));
+        changements.emplace_back(contenu_apres_suppression(f, k), attendu);
+      }
+    }
+    for (const auto& [apres, personnes] : changements) {
+      const PeopleFile g = analyser_personnes(apres);
+      ASSERT_EQ(g.personnes(), personnes)
+          << testing::PrintToString(octets) << " -> " << testing::PrintToString(apres);
+      ASSERT_EQ(damaged(g), damaged(f))
+          << testing::PrintToString(octets) << " -> " << testing::PrintToString(apres);
+      ASSERT_EQ(g.header, f.header);
+    }
+    // Saving with a blank name writes the very same bytes.
+    ASSERT_EQ(contenu_apres_enregistrement(f, {U"", U"x", U"1", U"1", U"1"}), octets);
+  }
+}
+
+TEST(EcriturePersonnes, NomsDesFichiersTemporaires) {
+  for (const char* nom : {"Rovazaru.txt.123.0.tmp", "Rovazaru.bak.9.41.tmp"})
+    EXPECT_TRUE(is_save_temporary(nom)) << nom;
+  for (const char* nom :
+       {"Rovazaru.txt", "Rovazaru.bak", "Rovazaru.lock", "Rovazaru.txt.tmp", "Rovazaru.txt.12.tmp",
+        "Rovazaru.txt.1.2.tmp.garder", "Rovazaru.txt.a.2.tmp", "Rovazaru.txt..2.tmp", "Rovazaru.txt.1..tmp",
+        "autre.txt.1.2.tmp", "rovazaru.txt.1.2.tmp", "Rovazaru.txt.1.2.3.tmp"})
+    EXPECT_FALSE(is_save_temporary(nom)) << nom;
+}
+
+std::optional<std::string> ajouter(const PeopleFile& f, const SavedPerson& p) {
+  return contenu_apres_enregistrement(f, p);
+}
+
+// The leftovers of earlier interrupted saves go with the next save; nothing else does.
+TEST(EcriturePersonnes, RestesDesSauvegardesInterrompuesNettoyes) {
+  DossierTemporaire d;
+  ecrire_octets(d / "Rovazaru.txt", kFichierWindows);
+  for (const char* reste : {"Rovazaru.txt.4242.0.tmp", "Rovazaru.bak.4242.1.tmp", "Rovazaru.txt.77.3.tmp"})
+    ecrire_octets(d / reste, std::string(1000, 'x'));
+  for (const char* autre :
+       {"Rovazaru.txt.tmp", "Rovazaru.txt.1.2.tmp.garder", "notes.1.2.tmp", "Rovazaru.txt.x.1.tmp"})
+    ecrire_octets(d / autre, "à garder");
+  std::filesystem::create_directory(d / "Rovazaru.txt.5.5.tmp");  // not a file of ours
+  ASSERT_FALSE(rewrite_people(d.chemin(), [](const PeopleFile& f) {
+    return ajouter(f, {U"A", U"a", U"1", U"1", U"1"});
+  }));
+  EXPECT_EQ(contenu_dossier(d.chemin()),
+            (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt", "Rovazaru.txt.1.2.tmp.garder",
+                                      "Rovazaru.txt.5.5.tmp", "Rovazaru.txt.tmp", "Rovazaru.txt.x.1.tmp",
+                                      "notes.1.2.tmp"}));
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kFichierWindows + "\"A\",\"a\",\"1\",\"1\",\"1\"\r\n");
+  EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), kFichierWindows);
+}
+
+std::size_t temporaires(const std::filesystem::path& d) {
+  std::size_t n = 0;
+  for (const auto& nom : contenu_dossier(d)) n += is_save_temporary(nom);
+  return n;
+}
+
+// Saves of a 100,000-person file killed at random points: the leftovers never pile up,
+// each save clearing those of the one before, and the file is always whole.
+TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
+  DossierTemporaire d;
+  const std::string ancien = fichier_de(100000);
+  ecrire_octets(d / "Rovazaru.txt", ancien);
+  std::mt19937 hasard(3);
+  std::size_t tuees = 0, restes_vus = 0;
+  for (int essai = 0; essai < 30; ++essai) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      const SavedPerson p{U"Essai" + zelto::depuis_utf8(std::to_string(essai)), U"x", U"1", U"1", U"1"};
+      ::_exit(rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }) ? 1 : 0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 60000));
+    ::kill(enfant, SIGKILL);
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    tuees += WIFSIGNALED(statut);
+    const std::size_t restes = temporaires(d.chemin());
+    restes_vus += restes;
+    ASSERT_LE(restes, 2u) << "after kill " << essai;  // at most the two of the save just killed
+    const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+    ASSERT_GE(f.nombre(), 100000u);
+    ASSERT_TRUE(f.lignes.back().terminee);  // never a part of the file
+  }
+  EXPECT_GT(tuees, 10u);
+  EXPECT_GT(restes_vus, 0u) << "no save was caught part-way";
+  ASSERT_FALSE(rewrite_people(d.chemin(), [](const PeopleFile& f) {
+    return ajouter(f, {U"Fin", U"f", U"1", U"1", U"1"});
+  }));
+  EXPECT_EQ(temporaires(d.chemin()), 0u);
+  EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+}
+
+// Two copies of the program saving at the same time, each its own people: every save reads
+// the file under the lock, so neither overwrites the other's people with an older content.
+TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
+  DossierTemporaire d;
+  const std::string debut = fichier_de(20000);
+  ecrire_octets(d / "Rovazaru.txt", debut);
+  constexpr int kParCopie = 25;
+  int depart[2];
+  ASSERT_EQ(::pipe(depart), 0);
+  std::vector<pid_t> copies;
+  for (const char32_t* qui : {U"A", U"B"}) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      char c;
+      ::close(depart[1]);
+      (void)!::read(depart[0], &c, 1);  // both start together
+      int echecs = 0;
+      for (int i = 0; i < kParCopie; ++i) {
+        const SavedPerson p{zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i)), qui, U"1", U"1", U"1"};
+        echecs += rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }).has_value();
+      }
+      ::_exit(echecs);
+    }
+    copies.push_back(enfant);
+  }
+  ::close(depart[0]);
+  ::close(depart[1]);  // go
+  for (pid_t enfant : copies) {
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+  }
+  const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+  EXPECT_EQ(f.nombre(), 20000u + 2 * kParCopie);
+  for (const char32_t* qui : {U"A", U"B"})
+    for (int i = 0; i < kParCopie; ++i)
+      EXPECT_TRUE(trouver_personne(f, qui, zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i))))
+          << zelto::vers_utf8(qui) << i;
+  EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+}
+
+// A save that finds the lock held says so once it has waited a moment, then goes on when
+// the lock is free; one that waits past its limit gives up with a message and writes nothing.
+TEST(EcriturePersonnes, AttenteDuVerrou) {
+  DossierTemporaire d;
+  std::atomic<bool> dedans{false};
+  const auto tenir = [&](std::chrono::milliseconds duree) {
+    return std::thread([&, duree] {
+      const auto e = rewrite_people(d.chemin(), [&](const PeopleFile& f) {
+        dedans = true;
+        std::this_thread::sleep_for(duree);
+        return ajouter(f, {U"Premier", U"p", U"1", U"1", U"1"});
+      });
+      EXPECT_FALSE(e);
+    });
+  };
+  {
+    std::thread autre = tenir(std::chrono::milliseconds(600));
+    while (!dedans) std::this_thread::yield();
+    int annonces = 0, essais = 0;
+    LockWait attente{.announce_after = std::chrono::milliseconds(100),
+                     .give_up_after = std::chrono::milliseconds(5000),
+                     .announce = [&] { ++annonces; },
+                     .poll = [&] { ++essais; }};
+    EXPECT_FALSE(rewrite_people(
+        d.chemin(),
+        [](const PeopleFile& f) {
+          return ajouter(f, {U"Second", U"s", U"1", U"1", U"1"});
+        },
+        attente));
+    autre.join();
+    EXPECT_EQ(annonces, 1);
+    EXPECT_GT(essais, 5);
+    const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+    EXPECT_EQ(f.personnes(), (std::vector<SavedPerson>{{U"Premier", U"p", U"1", U"1", U"1"},
+                                                       {U"Second", U"s", U"1", U"1", U"1"}}));
+  }
+  {
+    std::filesystem::remove(d / "Rovazaru.txt");
+    dedans = false;
+    std::thread autre = tenir(std::chrono::milliseconds(1500));
+    while (!dedans) std::this_thread::yield();
+    LockWait attente{.announce_after = std::chrono::milliseconds(100),
+                     .give_up_after = std::chrono::milliseconds(1000)};
+    bool appele = false;
+    const auto e = rewrite_people(
+        d.chemin(),
+        [&](const PeopleFile&) -> std::optional<std::string> {
+          appele = true;
+          return "rien";
+        },
+        attente);
+    autre.join();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(
+        e->message,
+        "Une autre copie de Zelto enregistre en ce moment dans le dossier « " + d.chemin().string() +
+            " » et n'a pas terminé après 1 seconde.\nRien n'a été enregistré : réessayez dans un instant.");
+    EXPECT_FALSE(appele);
+    EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), ligne_personne({U"Premier", U"p", U"1", U"1", U"1"}));
+  }
 }
 
 }  // namespace
