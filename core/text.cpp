@@ -17,8 +17,8 @@ bool est_blanc(char32_t c) { return c == U' '; }
 
 }  // namespace
 
-Texte depuis_utf8(std::string_view s) {
-  Texte out;
+Text depuis_utf8(std::string_view s) {
+  Text out;
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
@@ -65,7 +65,7 @@ Texte depuis_utf8(std::string_view s) {
   return out;
 }
 
-std::string vers_utf8(TexteVue texte) {
+std::string vers_utf8(TextView texte) {
   std::string out;
   out.reserve(texte.size());
   for (char32_t c : texte) {
@@ -106,7 +106,7 @@ char32_t depuis_cp1252(unsigned char octet) {
   return octet;
 }
 
-std::optional<std::string> encoder_cp1252(TexteVue texte) {
+std::optional<std::string> encoder_cp1252(TextView texte) {
   std::string out;
   out.reserve(texte.size());
   for (char32_t c : texte) {
@@ -117,8 +117,8 @@ std::optional<std::string> encoder_cp1252(TexteVue texte) {
   return out;
 }
 
-Texte decoder_cp1252(std::string_view octets) {
-  Texte out;
+Text decoder_cp1252(std::string_view octets) {
+  Text out;
   out.reserve(octets.size());
   for (char o : octets) out.push_back(depuis_cp1252(static_cast<unsigned char>(o)));
   return out;
@@ -148,18 +148,18 @@ char32_t minuscule(char32_t c) {
   }
 }
 
-Texte en_majuscules(TexteVue texte) {
-  Texte out(texte);
+Text en_majuscules(TextView texte) {
+  Text out(texte);
   for (char32_t& c : out) c = majuscule(c);
   return out;
 }
 
-Texte sans_blancs(TexteVue texte) {
+Text sans_blancs(TextView texte) {
   std::size_t debut = 0;
   std::size_t fin = texte.size();
   while (debut < fin && est_blanc(texte[debut])) ++debut;
   while (fin > debut && est_blanc(texte[fin - 1])) --fin;
-  return Texte(texte.substr(debut, fin - debut));
+  return Text(texte.substr(debut, fin - debut));
 }
 
 std::string sans_blancs(std::string_view texte) {

@@ -47,11 +47,11 @@ DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QSt
 
 void annoncer_dossier_donnees(QWidget* parent, const DataFolder& dossier) {
   if (dossier.utilisable) return;
-  ui::messages().afficher(parent, "Attention",
+  ui::messages().show(parent, "Attention",
                           QString("Le dossier de données %1 n'a pas pu être créé : les personnes ne "
                                   "pourront pas être enregistrées.")
                               .arg(QDir::toNativeSeparators(dossier.chemin)),
-                          ui::Icone::Exclamation);
+                          ui::Icon::Exclamation);
 }
 
 }  // namespace shell

@@ -62,7 +62,7 @@ constexpr const char* kOrdreTab[] = {"Command1", "Command4", "Text1",    "Text2"
 
 constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 
-zelto::Texte texte(const QString& s) { return ui::texte_saisi(s); }
+zelto::Text texte(const QString& s) { return ui::typed_text(s); }
 
 // The main window as printing sees it: the dialog computes and shows a window the way the
 // toggles do, but a window shown only for printing is hidden again without its tick.
@@ -76,9 +76,9 @@ class HoteMdi final : public PrintHost {
     mdi_.cacher(v);
     mdi_.fixer_ouvert(v, false);
   }
-  ui::Echec imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
+  ui::PrintFailure imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
   // The person the windows were computed for; before any computation, the one typed.
-  std::pair<QString, QString> noms() const override {
+  std::pair<QString, QString> names() const override {
     const zelto::PersonRecord& p = mdi_.personne().record;
     if (!p.prenom.empty() || !p.nom.empty())
       return {QString::fromStdU32String(p.prenom), QString::fromStdU32String(p.nom)};
@@ -234,7 +234,7 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   QMdiSubWindow* cadre = espace_->addSubWindow(w);
   cadre->setAttribute(Qt::WA_DeleteOnClose);
   cadre->hide();
-  connect(w, &ui::AnalysisWindow::dechargee, this, [this, vue] { dechargement(vue); });
+  connect(w, &ui::AnalysisWindow::unloaded, this, [this, vue] { dechargement(vue); });
   e.fenetre = w;
   w->charger();
   return w;
@@ -242,20 +242,20 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
 
 void FMdi::montrer(Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
-  QMdiSubWindow* cadre = w->sous_fenetre();
+  QMdiSubWindow* cadre = w->subwindow();
   cadre->show();
   cadre->raise();
   espace_->setActiveSubWindow(cadre);
 }
 
 void FMdi::cacher(Vue vue) {
-  if (ui::AnalysisWindow* w = etat(vue).fenetre) w->sous_fenetre()->hide();
+  if (ui::AnalysisWindow* w = etat(vue).fenetre) w->subwindow()->hide();
 }
 
 void FMdi::decharger(Vue vue) {
   ui::AnalysisWindow* w = etat(vue).fenetre;
   if (!w) return;
-  QWidget* cadre = w->sous_fenetre();
+  QWidget* cadre = w->subwindow();
   delete (cadre ? cadre : static_cast<QWidget*>(w));
 }
 
@@ -276,7 +276,7 @@ void FMdi::fin_commande() {
 
 bool FMdi::verifier_complet() {
   if (const auto echec = zelto::verifier_complet(saisie())) {
-    ui::afficher_echec(this, *echec);
+    ui::show_check_failure(this, *echec);
     return false;
   }
   return true;
@@ -375,7 +375,7 @@ void FMdi::montrer_definitions(Vue vue) {
 }
 
 void FMdi::a_propos() {
-  ui::messages().afficher(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icone::Information);
+  ui::messages().show(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icon::Information);
 }
 
 }  // namespace shell

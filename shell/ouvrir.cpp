@@ -71,12 +71,12 @@ QRect geometrie(const char* nom) {
   return {};
 }
 
-void ajouter_cle(std::string& cle, zelto::TexteVue texte) {
+void ajouter_cle(std::string& cle, zelto::TextView texte) {
   for (char32_t c : texte) cle += alphabet_weights().de(c);
 }
 
 // The second level: which letters carry an accent, for texts alike on the first.
-std::u32string accents(zelto::TexteVue texte) {
+std::u32string accents(zelto::TextView texte) {
   std::u32string a;
   for (char32_t c : texte) {
     const char32_t m = zelto::minuscule(c);
@@ -108,8 +108,8 @@ QString element(const PeopleFile& f, std::size_t i) {
   return s;
 }
 
-zelto::Texte texte_element(const PeopleFile& f, std::size_t i) {
-  zelto::Texte t;
+zelto::Text texte_element(const PeopleFile& f, std::size_t i) {
+  zelto::Text t;
   for (std::size_t n = 0; n < 5; ++n) {
     if (n > 0) t += U';';
     t += f.texte(i, n);
@@ -119,7 +119,7 @@ zelto::Texte texte_element(const PeopleFile& f, std::size_t i) {
 
 }  // namespace
 
-int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b) {
+int comparer_alphabetique(zelto::TextView a, zelto::TextView b) {
   std::string ca, cb;
   ajouter_cle(ca, a);
   ajouter_cle(cb, b);
@@ -160,8 +160,8 @@ ElementsListe elements_liste(const PeopleFile& f) {
       return c < 0;
     // Alike but for accents or case: rare enough to work out here. Equal texts keep the
     // file's order.
-    const zelto::Texte ta = texte_element(f, a.fiche);
-    const zelto::Texte tb = texte_element(f, b.fiche);
+    const zelto::Text ta = texte_element(f, a.fiche);
+    const zelto::Text tb = texte_element(f, b.fiche);
     if (const int c = accents(ta).compare(accents(tb)); c != 0) return c < 0;
     if (const int c = ta.compare(tb); c != 0) return c < 0;
     return a.fiche < b.fiche;
@@ -350,11 +350,11 @@ void Ouvrir::charger() {
   search_.reset();
   LecturePersonnes lecture = lire_personnes(dossier_);
   if (lecture.etat != LecturePersonnes::Etat::Lu) {
-    ui::messages().afficher(this, "Erreur",
+    ui::messages().show(this, "Erreur",
                             lecture.etat == LecturePersonnes::Etat::Absent
                                 ? QString("Pas de données enregistrées")
                                 : QString::fromStdString(lecture.erreur.message),
-                            ui::Icone::Exclamation);
+                            ui::Icon::Exclamation);
     ouvrir_->setEnabled(false);
     supprimer_->setEnabled(false);
     return;
@@ -440,7 +440,7 @@ void Ouvrir::supprimer() {
   const SavedPerson personne = fichier_.personne(elements_->fiche(rang));
   const QString qui =
       QString::fromStdU32String(personne.prenom) + " " + QString::fromStdU32String(personne.nom);
-  if (!ui::messages().demander_oui_non(this, "Attention", "Supprimer " + qui + " ?")) return;
+  if (!ui::messages().ask_yes_no(this, "Attention", "Supprimer " + qui + " ?")) return;
 
   // The file is taken as it stands now, under the lock, and the first record with all five
   // fields of that person removed: with identical lines, the others stay.
@@ -458,16 +458,16 @@ void Ouvrir::supprimer() {
       },
       attente.wait());
   if (erreur) {
-    ui::messages().afficher(this, "Erreur", QString::fromStdString(erreur->message), ui::Icone::Exclamation);
+    ui::messages().show(this, "Erreur", QString::fromStdString(erreur->message), ui::Icon::Exclamation);
     return;
   }
   if (absente)
-    ui::messages().afficher(
+    ui::messages().show(
         this, "Attention",
         qui +
             " n'est plus dans le fichier des personnes enregistrées : une autre copie de Zelto "
             "l'a modifié entre-temps. Rien n'a été supprimé.",
-        ui::Icone::Exclamation);
+        ui::Icon::Exclamation);
   elements_->retirer(rang);
   // Nothing chosen after a delete, so that a second Delete key does not aim at the neighbour.
   liste_->selectionModel()->clearSelection();

@@ -78,7 +78,7 @@ class Ouvrir : public QWidget {
 // "ss"), blanks and punctuation before digits and digits before letters; between texts
 // alike on that, the unaccented letter first. Negative, zero or positive as strcmp; zero
 // for texts that differ in case only.
-int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b);
+int comparer_alphabetique(zelto::TextView a, zelto::TextView b);
 
 // The list's items, "surname;first name;day;month;year", in the list's alphabetical order,
 // which puts the people in the order of their surnames, with the record of each item.

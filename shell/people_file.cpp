@@ -17,7 +17,7 @@
 namespace shell {
 
 namespace fs = std::filesystem;
-using zelto::Texte;
+using zelto::Text;
 
 SavedPerson depuis_saisie(const zelto::PersonInput& s) {
   return {zelto::sans_blancs(s.nom), zelto::sans_blancs(s.prenom), zelto::sans_blancs(s.jour),
@@ -75,7 +75,7 @@ const char* nom_champ(zelto::Champ c) {
   return "";
 }
 
-std::optional<std::string> caractere_interdit(const Texte& t) {
+std::optional<std::string> caractere_interdit(const Text& t) {
   for (char32_t c : t) {
     if (c == U'"') return "un guillemet (\")";
     if (c == U';') return "un point-virgule (;)";
@@ -83,14 +83,14 @@ std::optional<std::string> caractere_interdit(const Texte& t) {
     if (!zelto::code_cp1252(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return "le caractère « " + zelto::vers_utf8(Texte(1, c)) + " » (" + code + ")";
+      return "le caractère « " + zelto::vers_utf8(Text(1, c)) + " » (" + code + ")";
     }
   }
   return std::nullopt;
 }
 
 // A text as the file's encoding writes it; nothing when Windows-1252 cannot hold it.
-std::optional<std::string> encoder(const Texte& t, Encoding encoding) {
+std::optional<std::string> encoder(const Text& t, Encoding encoding) {
   if (encoding == Encoding::Utf8) return zelto::vers_utf8(t);
   return zelto::encoder_cp1252(t);
 }
@@ -178,13 +178,13 @@ std::string raison(int err) {
   }
 }
 
-ErreurFichier erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
+FileError erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
   return {std::string(sauvegarde ? "Impossible d'écrire la copie de sauvegarde « "
                                  : "Impossible d'écrire le fichier des personnes enregistrées « ") +
           chemin.string() + " » : " + raison(err) + ".\nRien n'a été enregistré."};
 }
 
-ErreurFichier erreur_lecture(const fs::path& chemin, const std::string& cause) {
+FileError erreur_lecture(const fs::path& chemin, const std::string& cause) {
   return {"Impossible de lire le fichier des personnes enregistrées « " + chemin.string() + " » : " + cause +
           "."};
 }
@@ -204,7 +204,7 @@ class SaveLock {
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
 
-  std::optional<ErreurFichier> acquire(const fs::path& dossier, const LockWait& wait);
+  std::optional<FileError> acquire(const fs::path& dossier, const LockWait& wait);
 
  private:
   fs::path chemin_;
@@ -242,7 +242,7 @@ class Temporaire {
   Temporaire(const Temporaire&) = delete;
   Temporaire& operator=(const Temporaire&) = delete;
 
-  std::optional<ErreurFichier> ecrire(const std::string& contenu) {
+  std::optional<FileError> ecrire(const std::string& contenu) {
     // A file its owner made read-only is not replaced behind their back (the rename would
     // allow it, and so would root's rights).
     struct stat st {};
@@ -287,7 +287,7 @@ class Temporaire {
     return std::nullopt;
   }
 
-  std::optional<ErreurFichier> remplacer() {
+  std::optional<FileError> remplacer() {
     if (::rename(chemin_.c_str(), final_.c_str()) != 0) return erreur_ecriture(final_, errno, sauvegarde_);
     chemin_.clear();
     return std::nullopt;
@@ -309,7 +309,7 @@ void synchroniser_dossier(const fs::path& dossier) {
   ::close(fd);
 }
 
-std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const LockWait& wait) {
+std::optional<FileError> SaveLock::acquire(const fs::path& dossier, const LockWait& wait) {
   chemin_ = dossier / kLockFile;
   const auto debut = std::chrono::steady_clock::now();
   bool annonce = false;
@@ -336,7 +336,7 @@ std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const Lo
     const auto attente = std::chrono::steady_clock::now() - debut;
     if (attente >= wait.give_up_after) {
       const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count();
-      return ErreurFichier{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
+      return FileError{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
                            dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
                            (secondes > 1 ? " secondes" : " seconde") +
                            ".\nRien n'a été enregistré : réessayez dans un instant."};
@@ -427,7 +427,7 @@ PeopleFile analyser_personnes(std::string octets) {
 
 std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
   std::string l;
-  for (const Texte* champ : {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee}) {
+  for (const Text* champ : {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee}) {
     auto octets = encoder(*champ, encoding);
     if (!octets) throw std::invalid_argument("personne non enregistrable en Windows-1252");
     if (!l.empty()) l += ',';
@@ -440,7 +440,7 @@ std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
 }
 
 std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
-  const std::pair<zelto::Champ, const Texte*> champs[] = {{zelto::Champ::Text1, &p.prenom},
+  const std::pair<zelto::Champ, const Text*> champs[] = {{zelto::Champ::Text1, &p.prenom},
                                                           {zelto::Champ::Text2, &p.nom},
                                                           {zelto::Champ::Text3, &p.jour},
                                                           {zelto::Champ::Text4, &p.mois},
@@ -455,7 +455,7 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
   return std::nullopt;
 }
 
-Texte PeopleFile::texte(std::size_t fiche, std::size_t n) const {
+Text PeopleFile::texte(std::size_t fiche, std::size_t n) const {
   return encoding == Encoding::Utf8 ? zelto::depuis_utf8(champ(fiche, n))
                                     : zelto::decoder_cp1252(champ(fiche, n));
 }
@@ -471,7 +471,7 @@ std::vector<SavedPerson> PeopleFile::personnes() const {
   return tout;
 }
 
-std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& prenom, const Texte& nom) {
+std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Text& prenom, const Text& nom) {
   // Each Windows-1252 byte decodes to its own character, and valid UTF-8 has one form for
   // each text, so equal texts are equal bytes; a name the encoding cannot hold is in no
   // record.
@@ -485,7 +485,7 @@ std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& pr
 
 std::optional<std::size_t> trouver_fiche(const PeopleFile& f, const SavedPerson& p) {
   std::array<std::string, 5> champs;
-  const Texte* textes[] = {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee};
+  const Text* textes[] = {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee};
   for (std::size_t n = 0; n < 5; ++n) {
     auto octets = encoder(*textes[n], f.encoding);
     if (!octets) return std::nullopt;
@@ -566,10 +566,10 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
   return r;
 }
 
-std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std::string& ancien,
+std::optional<FileError> ecrire_personnes(const fs::path& dossier, const std::string& ancien,
                                               const std::string& nouveau) {
   if (dossier.empty())
-    return ErreurFichier{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
+    return FileError{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
                          kSansDossier + ".\nRien n'a été enregistré."};
   // Both copies are complete on disk before either replaces anything, so a failure
   // changes neither file.
@@ -583,7 +583,7 @@ std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std
   return std::nullopt;
 }
 
-std::optional<ErreurFichier> rewrite_people(const fs::path& dossier, const PeopleChange& change,
+std::optional<FileError> rewrite_people(const fs::path& dossier, const PeopleChange& change,
                                             const LockWait& wait) {
   if (dossier.empty()) return ecrire_personnes(dossier, "", "");  // its message for a missing DataFolder
   SaveLock verrou;

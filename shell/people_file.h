@@ -55,11 +55,11 @@ enum class Encoding { Windows1252, Utf8 };
 
 // One saved person, in the order of the fields in the file.
 struct SavedPerson {
-  zelto::Texte nom;
-  zelto::Texte prenom;
-  zelto::Texte jour;
-  zelto::Texte mois;
-  zelto::Texte annee;
+  zelto::Text nom;
+  zelto::Text prenom;
+  zelto::Text jour;
+  zelto::Text mois;
+  zelto::Text annee;
 
   bool operator==(const SavedPerson&) const = default;
 };
@@ -97,7 +97,7 @@ struct PeopleFile {
     return std::string_view(octets).substr(fiches[fiche].debut[n], fiches[fiche].longueur[n]);
   }
   // A field as text, decoded from the file's encoding.
-  zelto::Texte texte(std::size_t fiche, std::size_t n) const;
+  zelto::Text texte(std::size_t fiche, std::size_t n) const;
   SavedPerson personne(std::size_t fiche) const;
   std::vector<SavedPerson> personnes() const;
 };
@@ -121,8 +121,8 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& personne);
 
 // Index in `fichier.fiches` of the first record of the same person: first name and
 // surname equal, compared exactly (case, accents, inner blanks count).
-std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Texte& prenom,
-                                            const zelto::Texte& nom);
+std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Text& prenom,
+                                            const zelto::Text& nom);
 
 // Index in `fichier.fiches` of the first record whose five fields are those of `personne`.
 std::optional<std::size_t> trouver_fiche(const PeopleFile& fichier, const SavedPerson& personne);
@@ -135,7 +135,7 @@ std::string contenu_apres_enregistrement(const PeopleFile& fichier, const SavedP
 // The content of the file without record `fiche`; every other line keeps its bytes.
 std::string contenu_apres_suppression(const PeopleFile& fichier, std::size_t fiche);
 
-struct ErreurFichier {
+struct FileError {
   std::string message;  // UTF-8, French, ready to show
 };
 
@@ -143,7 +143,7 @@ struct LecturePersonnes {
   enum class Etat { Lu, Absent, Erreur };
   Etat etat = Etat::Absent;
   PeopleFile fichier{};
-  ErreurFichier erreur{};
+  FileError erreur{};
 };
 
 std::filesystem::path chemin_personnes(const std::filesystem::path& dossier);
@@ -156,7 +156,7 @@ LecturePersonnes lire_personnes(const std::filesystem::path& dossier);
 // Replaces the backup by `ancien` and "Rovazaru.txt" by `nouveau`. Both are written in
 // full and flushed before either takes the place of the old file; on failure neither
 // file has changed.
-std::optional<ErreurFichier> ecrire_personnes(const std::filesystem::path& dossier, const std::string& ancien,
+std::optional<FileError> ecrire_personnes(const std::filesystem::path& dossier, const std::string& ancien,
                                               const std::string& nouveau);
 
 // How a change waits for the lock that another copy of the program holds while it saves.
@@ -177,7 +177,7 @@ using PeopleChange = std::function<std::optional<std::string>(const PeopleFile&)
 // there and then, the change worked out on it, the backup and the new file written as
 // `ecrire_personnes` does; a missing file is an empty one. The temporary files of
 // interrupted saves are removed first. On failure nothing has changed.
-std::optional<ErreurFichier> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
+std::optional<FileError> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
                                             const LockWait& wait = {});
 
 // Whether `name` is one of the temporary files the saves write beside the people file and

@@ -145,7 +145,7 @@ PeopleSearch::PeopleSearch(const PeopleFile& f, const std::vector<std::size_t>& 
   keys_.resize(starts_.back());
 }
 
-std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TexteVue query) const {
+std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TextView query) const {
   const AlphabetWeights& p = alphabet_weights();
   std::vector<std::string> mots(1);
   for (char32_t c : query) {

@@ -6,14 +6,14 @@ namespace shell {
 
 bool PagesToPrint::none() const { return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; }); }
 
-ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
+ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
   if (pages.none()) return std::nullopt;
-  const auto [prenom, nom] = hote.noms();
+  const auto [prenom, nom] = hote.names();
   const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
-  ui::fixer_titre_document(personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne);
+  ui::set_document_title(personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne);
 
   bool imprime = false;
-  ui::Echec echec;
+  ui::PrintFailure echec;
   for (Vue v : by_rank(&ViewRow::print_rank)) {
     if (!pages[v]) continue;
     const bool reste_ouverte = view(v).stores_person;
@@ -29,10 +29,10 @@ ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
   }
 
   if (echec) {
-    ui::abandonner_document();
+    ui::abandon_document();
     return echec;
   }
-  return imprime ? ui::terminer_document() : std::nullopt;
+  return imprime ? ui::finish_document() : std::nullopt;
 }
 
 }  // namespace shell

@@ -29,7 +29,7 @@ std::string fichier_100000() {
   std::mt19937 hasard(42);
   std::string octets;
   for (int i = 0; i < kPersonnes; ++i) {
-    const zelto::Texte n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
+    const zelto::Text n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
     octets +=
         shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
   }
@@ -65,11 +65,11 @@ BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
 // read again, backup and new file written, flushed and renamed.
 void BM_EnregistrerRemplacement(benchmark::State& state) {
   const auto lu = shell::lire_personnes(dossier().chemin);
-  ui::BoxesEnMemoire boites(shell::vers_saisie(lu.fichier.personne(kPersonnes / 2)));
+  ui::MemoryBoxes boites(shell::vers_saisie(lu.fichier.personne(kPersonnes / 2)));
   ui::RecordingMessages messages;
   for (auto _ : state) {
-    messages.reponses = {true};
-    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+    messages.answers = {true};
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }
@@ -77,12 +77,12 @@ BENCHMARK(BM_EnregistrerRemplacement)->Unit(benchmark::kMillisecond);
 
 // A new person appended each time (the file grows by one line an iteration).
 void BM_EnregistrerAjout(benchmark::State& state) {
-  ui::BoxesEnMemoire boites({U"Nouvelle", U"Personne", U"1", U"2", U"2000"});
+  ui::MemoryBoxes boites({U"Nouvelle", U"Personne", U"1", U"2", U"2000"});
   ui::RecordingMessages messages;
   static int n = 0;  // the benchmark body runs several times over the same file
   for (auto _ : state) {
     boites.texte.nom = U"Personne" + zelto::depuis_utf8(std::to_string(n++));
-    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }

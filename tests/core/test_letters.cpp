@@ -37,9 +37,9 @@ TEST(Lettres, TableComplete) {
   const char32_t* alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const int attendu[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8};
   for (int i = 0; i < 26; ++i) {
-    EXPECT_EQ(valeur_lettre(TexteVue(alphabet + i, 1)), attendu[i]);
+    EXPECT_EQ(valeur_lettre(TextView(alphabet + i, 1)), attendu[i]);
     const char32_t minus = alphabet[i] + 32;
-    EXPECT_EQ(valeur_lettre(TexteVue(&minus, 1)), attendu[i]);
+    EXPECT_EQ(valeur_lettre(TextView(&minus, 1)), attendu[i]);
   }
 }
 

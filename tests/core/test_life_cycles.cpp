@@ -79,8 +79,8 @@ TEST(CyclesDeVie, MaisonDeProfection) {
   for (const auto& c : cas) EXPECT_EQ(maison_profection(c.age), c.maison) << c.age;
 }
 
-Texte repeter(TexteVue passe, int fois) {
-  Texte t;
+Text repeter(TextView passe, int fois) {
+  Text t;
   for (int i = 0; i < fois; ++i) t += passe;
   return t;
 }

@@ -5,7 +5,7 @@
 namespace zelto {
 namespace {
 
-TEST(Texte, Utf8AllerRetour) {
+TEST(Text, Utf8AllerRetour) {
   for (const char* s : {"", "Marie", "Hélène", "Œdipe", "Zoë", "日本", "emoji 😀"}) {
     EXPECT_EQ(vers_utf8(depuis_utf8(s)), s) << s;
   }
@@ -14,7 +14,7 @@ TEST(Texte, Utf8AllerRetour) {
   EXPECT_EQ(depuis_utf8("\xFF" "b"), U"\uFFFDb");
 }
 
-TEST(Texte, Cp1252CodesEtCaracteresHorsPage) {
+TEST(Text, Cp1252CodesEtCaracteresHorsPage) {
   EXPECT_EQ(code_cp1252(U'A'), 0x41);
   EXPECT_EQ(code_cp1252(U'é'), 0xE9);
   EXPECT_EQ(code_cp1252(U'€'), 0x80);
@@ -32,7 +32,7 @@ TEST(Texte, Cp1252CodesEtCaracteresHorsPage) {
   EXPECT_FALSE(code_cp1252(U'\u0080').has_value());  // 0x80 is the euro sign
 }
 
-TEST(Texte, PairesDeCasseWindows1252) {
+TEST(Text, PairesDeCasseWindows1252) {
   struct Cas {
     char32_t minuscule, majuscule;
   };
@@ -48,7 +48,7 @@ TEST(Texte, PairesDeCasseWindows1252) {
   }
 }
 
-TEST(Texte, SansBlancs) {
+TEST(Text, SansBlancs) {
   EXPECT_EQ(sans_blancs(U"  Jean Luc  "), U"Jean Luc");
   EXPECT_EQ(sans_blancs(U"   "), U"");
   EXPECT_EQ(sans_blancs(std::string(" 12 ")), "12");

@@ -128,7 +128,7 @@ TEST(FichierPersonnes, IdentiteExacteSurPrenomEtNom) {
   const PeopleFile f = analyser_personnes("\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
   EXPECT_EQ(trouver_personne(f, U"Marie", U"Dupont"), 0u);
   for (const auto& [prenom, nom] :
-       std::vector<std::pair<zelto::Texte, zelto::Texte>>{{U"Marie", U"DUPONT"},
+       std::vector<std::pair<zelto::Text, zelto::Text>>{{U"Marie", U"DUPONT"},
                                                           {U"marie", U"Dupont"},
                                                           {U"Marié", U"Dupont"},
                                                           {U"Marie", U"Du pont"},
@@ -678,7 +678,7 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
       (void)!::read(depart[0], &c, 1);  // both start together
       int echecs = 0;
       for (int i = 0; i < kParCopie; ++i) {
-        const SavedPerson p{zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i)), qui, U"1", U"1", U"1"};
+        const SavedPerson p{zelto::Text(qui) + zelto::depuis_utf8(std::to_string(i)), qui, U"1", U"1", U"1"};
         echecs += rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }).has_value();
       }
       ::_exit(echecs);
@@ -697,7 +697,7 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
   EXPECT_EQ(f.nombre(), 20000u + 2 * kParCopie);
   for (const char32_t* qui : {U"A", U"B"})
     for (int i = 0; i < kParCopie; ++i)
-      EXPECT_TRUE(trouver_personne(f, qui, zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i))))
+      EXPECT_TRUE(trouver_personne(f, qui, zelto::Text(qui) + zelto::depuis_utf8(std::to_string(i))))
           << zelto::vers_utf8(qui) << i;
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
 }

@@ -82,7 +82,7 @@ TEST_F(FenetreEtPersonnes, EnregistrerParLeBoutonEtParLeMenu) {
   // No completeness check: a blank first name still saves (nothing appended, backup refreshed).
   saisir("", "Petit", "", "", "");
   cliquer("Command4");
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kMartin + kDupont);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), kMartin + kDupont);
   // The boxes are left as typed; nothing was computed.
@@ -93,8 +93,8 @@ TEST_F(FenetreEtPersonnes, EnregistrerParLeBoutonEtParLeMenu) {
 TEST_F(FenetreEtPersonnes, EnregistrerRefuseMetLeFocusDansLaBoite) {
   saisir("Marie", "Du\"pont", "12", "7", "1975");
   cliquer("Command4");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Attention");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Attention");
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text2));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), "<absent>");
 }
@@ -102,8 +102,8 @@ TEST_F(FenetreEtPersonnes, EnregistrerRefuseMetLeFocusDansLaBoite) {
 TEST_F(FenetreEtPersonnes, OuvrirSansFichier) {
   cliquer("Command1");
   ASSERT_NE(dialogue(), nullptr);
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, "Pas de données enregistrées");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Pas de données enregistrées");
   EXPECT_FALSE(ui::control<QPushButton>(dialogue(), "Command2")->isEnabled());
 }
 

@@ -42,12 +42,12 @@ class HoteFactice final : public shell::PrintHost {
     ouvertes[v] = false;
     fenetres[v]->hide();
   }
-  ui::Echec imprimer(Vue v) override {
+  ui::PrintFailure imprimer(Vue v) override {
     journal << "imprimer " + nom_vue(v) + (fenetres[v]->isVisible() ? "" : " (cachée)");
-    if (echoue == v) return ui::ErreurImpression{"La fenêtre n'a pas pu s'imprimer."};
+    if (echoue == v) return ui::PrintError{"La fenêtre n'a pas pu s'imprimer."};
     return fenetres[v]->imprimer();
   }
-  std::pair<QString, QString> noms() const override { return {"Marie", "Dupont"}; }
+  std::pair<QString, QString> names() const override { return {"Marie", "Dupont"}; }
 
   std::map<Vue, std::unique_ptr<FenetreEssai>> fenetres;
   std::map<Vue, bool> ouvertes;

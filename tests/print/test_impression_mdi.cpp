@@ -40,7 +40,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
   void TearDown() override {
     f.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::abandonner_document();
+    ui::abandon_document();
   }
 
   void choisir(const char* entree) { f->findChild<QAction*>(entree)->trigger(); }
@@ -56,10 +56,10 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
   }
   bool montree(Vue v) const {
     const ui::AnalysisWindow* w = f->fenetre_chargee(v);
-    return w && w->sous_fenetre() && w->sous_fenetre()->isVisible();
+    return w && w->subwindow() && w->subwindow()->isVisible();
   }
 
-  test_impression::ImprimantesFactices imprimantes{{"Bureau", "Atelier"}, "Bureau"};
+  test_impression::FakePrinters imprimantes{{"Bureau", "Atelier"}, "Bureau"};
   ui::RecordingMessages messages;
   shell::Journal journal;
   std::unique_ptr<FMdi> f;
@@ -67,7 +67,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
 
 TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrintedAndHiddenAgain) {
   imprimer({"Check2", "Check3", "Check4"});
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   // Unlike the toggles, printing does not run the chart's `calcul` first.
   EXPECT_EQ(journal.prendre(), (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger",
                                        "annee.effacer", "annee.calcul", "trace.charger", "trace.effacer",
@@ -80,7 +80,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrinted
   }
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(test_impression::lire_pdf(imprimantes.envois[0].fichier).nombre_pages(), 3);
-  EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Marie Dupont");
+  EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Marie Dupont");
   EXPECT_EQ(f->dialogue_impression(), nullptr);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChosenPrinterPrintsAndTheDefaultC
   imprimer({"Check1"}, "Atelier");
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
   // The next opening lists the default again.
   choisir("m_imprimer");
   EXPECT_EQ(ui::control<QComboBox>(f->dialogue_impression(), "cboPrinterList")->currentText(), "Bureau");

@@ -90,13 +90,13 @@ TEST_F(DossierDonnees, QuandMemeLeRepliEchoueLeProgrammeDemarreEtLeDitUneFois) {
 
   ui::RecordingMessages messages;
   annoncer_dossier_donnees(nullptr, d);
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Attention");
-  EXPECT_TRUE(messages.vus[0].texte.contains("ne pourront pas être enregistrées")) << messages.vus[0].texte.toStdString();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Attention");
+  EXPECT_TRUE(messages.shown[0].text.contains("ne pourront pas être enregistrées")) << messages.shown[0].text.toStdString();
 
-  messages.vus.clear();
+  messages.shown.clear();
   annoncer_dossier_donnees(nullptr, choisir_dossier_donnees(donnees(), programme()));
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // The user's data folder comes from XDG_DATA_HOME, or ~/.local/share without it.

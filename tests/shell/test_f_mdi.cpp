@@ -39,7 +39,7 @@ struct Fabrique {
 
   WindowMakers vues() {
     auto signaler = [](FausseVue& w, ui::PersonBoxes& b, const zelto::CheckOutcome& r) {
-      if (!r.ok()) ui::signaler_echec(&w, *r.echec, b);
+      if (!r.ok()) ui::report_check_failure(&w, *r.failure, b);
     };
     return {
         fausse_vue("caractere", journal,
@@ -93,7 +93,7 @@ class FenetrePrincipale : public ::testing::Test {
   // Shown in the workspace: loaded and its frame not hidden.
   bool montree(Vue v) const {
     const ui::AnalysisWindow* w = f->fenetre_chargee(v);
-    return w && w->sous_fenetre() && w->sous_fenetre()->isVisible();
+    return w && w->subwindow() && w->subwindow()->isVisible();
   }
   // The flag and the tick agree, and say `etat`.
   void attendre_ouvert(Vue v, bool etat) const {
@@ -170,7 +170,7 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation) {
 TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
   const struct {
     const char* menu;
-    const char* titre;
+    const char* title;
     std::vector<std::pair<const char*, const char*>> entrees;
   } menus[] = {
       {"m_fichier", "&Fichier",
@@ -191,7 +191,7 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
     QMenu* m = barre[i]->menu();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->objectName(), menus[i].menu);
-    EXPECT_EQ(m->title(), QString::fromUtf8(menus[i].titre));
+    EXPECT_EQ(m->title(), QString::fromUtf8(menus[i].title));
     const QList<QAction*> actions = m->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(menus[i].entrees.size()));
     for (qsizetype j = 0; j < actions.size(); ++j) {
@@ -227,13 +227,13 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
     saisir(c.prenom, c.nom, c.jour, c.mois, c.annee);
     for (const char* commande : commandes) {
       SCOPED_TRACE(commande);
-      messages.vus.clear();
+      messages.shown.clear();
       if (commande[0] == 'C') cliquer(commande);
       else choisir(commande);
-      ASSERT_EQ(messages.vus.size(), 1u);
-      EXPECT_EQ(messages.vus[0].titre, "Attention");
-      EXPECT_EQ(messages.vus[0].texte, kIncomplet);
-      EXPECT_EQ(messages.vus[0].icone, ui::Icone::Exclamation);
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].title, "Attention");
+      EXPECT_EQ(messages.shown[0].text, kIncomplet);
+      EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     }
   }
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
@@ -245,9 +245,9 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
   // Saving, opening and closing do not check.
   saisir("", "Dupont", "12", "7", "1975");
   for (const char* commande : {"Command4", "Command1", "Command6"}) {
-    messages.vus.clear();
+    messages.shown.clear();
     cliquer(commande);
-    for (const auto& m : messages.vus) EXPECT_NE(m.texte, kIncomplet) << commande;
+    for (const auto& m : messages.shown) EXPECT_NE(m.text, kIncomplet) << commande;
   }
 }
 
@@ -269,7 +269,7 @@ TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
   EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), premiere);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer) {
@@ -322,11 +322,11 @@ TEST_F(FenetrePrincipale, UnControleEchoueLaFenetreSOuvreQuandMemeEtLeFocusVaDan
   f->boite(Champ::Text1)->setFocus();
   cliquer("Command3");
   // The chart's check, then the life plan's own.
-  ASSERT_EQ(messages.vus.size(), 2u);
-  for (const auto& m : messages.vus) {
-    EXPECT_EQ(m.titre, "Erreur");
-    EXPECT_EQ(m.texte, "Mois incorrect");
-    EXPECT_EQ(m.icone, ui::Icone::Exclamation);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  for (const auto& m : messages.shown) {
+    EXPECT_EQ(m.title, "Erreur");
+    EXPECT_EQ(m.text, "Mois incorrect");
+    EXPECT_EQ(m.icon, ui::Icon::Exclamation);
   }
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}));
@@ -341,8 +341,8 @@ TEST_F(FenetrePrincipale, LeTraceCalculeAvecCeQueLeControleAStocke) {
   // A new person with a bad day: the chart stores the new names, keeps the old date.
   saisir("Jean", "Martin", "32", "1", "2000");
   cliquer("Command8");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, "Jour incorrect");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Jour incorrect");
   EXPECT_EQ(fabrique.personnes_du_trace,
             (std::vector<std::string>{"Marie Dupont 12/7/1975", "Jean Martin 12/7/1975"}));
   attendre_ouvert(Vue::Trace, true);
@@ -397,7 +397,7 @@ TEST_F(FenetrePrincipale, FermerVideLesBoitesEtDechargeLesFenetresOuvertesDansLO
     EXPECT_EQ(f->fenetre_chargee(v), nullptr);
   }
   EXPECT_TRUE(f->espace()->subWindowList().isEmpty());
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FenetrePrincipale, FermerNeToucheNiAuxFenetresCacheesNiAuCaractereCalculeEnCoulisse) {
@@ -420,7 +420,7 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
   cliquer("Command3");
   fabrique.journal.prendre();
 
-  f->fenetre_chargee(Vue::Caractere)->sous_fenetre()->close();
+  f->fenetre_chargee(Vue::Caractere)->subwindow()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"caractere.decharge"});
   attendre_ouvert(Vue::Caractere, false);
@@ -443,20 +443,20 @@ TEST_F(FenetrePrincipale, QuitterFermeToutSansQuestion) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(aide.isNull());
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- Commands handed to other windows ----
 
 TEST_F(FenetrePrincipale, ImprimerControleDAbordPuisOuvreLeDialogueUneSeuleFois) {
   choisir("m_imprimer");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, kIncomplet);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, kIncomplet);
   EXPECT_EQ(f->dialogue_impression(), nullptr);
   marie();
   choisir("m_imprimer");
   choisir("m_imprimer");
-  EXPECT_EQ(messages.vus.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 1u);
   ASSERT_NE(f->dialogue_impression(), nullptr);
   EXPECT_TRUE(f->dialogue_impression()->isVisible());
   EXPECT_EQ(f->dialogue_impression()->windowTitle(), "Imprimer");
@@ -511,10 +511,10 @@ TEST_F(FenetrePrincipale, UneFenetreDeDefinitionsFermeeRepartDuTexteFixe) {
 
 TEST_F(FenetrePrincipale, APropos) {
   choisir("m_apropos");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Zelto Version Pro");
-  EXPECT_EQ(messages.vus[0].texte, "Zelto Version Pro 2.0");
-  EXPECT_EQ(messages.vus[0].icone, ui::Icone::Information);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
+  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0");
+  EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
 }
 
 }  // namespace

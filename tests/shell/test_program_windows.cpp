@@ -48,7 +48,7 @@ class AvecLesVraiesFenetres : public ::testing::Test {
     return w ? ui::label(w, nom, index) : nullptr;
   }
 
-  ui::HorlogeFixe horloge{zelto::Date{2010, 6, 1}};
+  ui::FixedClock horloge{zelto::Date{2010, 6, 1}};
   QTemporaryDir donnees;  // saving and opening work in it
   ui::RecordingMessages messages;
   std::unique_ptr<FMdi> f;
@@ -57,12 +57,12 @@ class AvecLesVraiesFenetres : public ::testing::Test {
 TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   ui::AnalysisWindow* caractere = f->fenetre_chargee(Vue::Caractere);
   ASSERT_NE(caractere, nullptr);
   EXPECT_EQ(caractere->objectName(), "f_caractere");
-  EXPECT_EQ(caractere->sous_fenetre()->windowTitle(), "Caractère");
-  EXPECT_TRUE(caractere->sous_fenetre()->isVisible());
+  EXPECT_EQ(caractere->subwindow()->windowTitle(), "Caractère");
+  EXPECT_TRUE(caractere->subwindow()->isVisible());
   // Life path: 1+2 + 7 + 1+9+7+5 = 32 -> 5, in green.
   QLabel* chemin = label(Vue::Caractere, "synth", 3);
   ASSERT_NE(chemin, nullptr);
@@ -70,7 +70,7 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   EXPECT_EQ(ui::fore_color(chemin), QColor(0, 128, 0));
 
   cliquer("Command8");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   // The first period of the life trace ends at 36 - 5 = 31.
   QLabel* borne = label(Vue::Trace, "borne", 0);
   ASSERT_NE(borne, nullptr);
@@ -82,24 +82,24 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
 TEST_F(AvecLesVraiesFenetres, MoisIncorrectDeuxMessagesLePlanSOuvreEtLeFocusVaAuMois) {
   saisir("Marie", "Dupont", "12", "13", "1975");
   cliquer("Command3");
-  ASSERT_EQ(messages.vus.size(), 2u);
-  EXPECT_EQ(messages.vus[0].texte, "Mois incorrect");
-  EXPECT_EQ(messages.vus[1].texte, "Mois incorrect");
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].text, "Mois incorrect");
+  EXPECT_EQ(messages.shown[1].text, "Mois incorrect");
   EXPECT_TRUE(f->ouvert(Vue::Plan));
-  EXPECT_TRUE(f->fenetre_chargee(Vue::Plan)->sous_fenetre()->isVisible());
+  EXPECT_TRUE(f->fenetre_chargee(Vue::Plan)->subwindow()->isVisible());
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text4));
 }
 
 TEST_F(AvecLesVraiesFenetres, CalculerLaisseLAnneeSurLaPersonnePrecedente) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command7");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   const auto annee_avant = textes_des_labels(f->fenetre_chargee(Vue::Annee));
 
   // Life path of 3 January 2000: 3 + 1 + 2 = 6.
   saisir("Jean", "Martin", "3", "1", "2000");
   cliquer("Command5");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   EXPECT_EQ(label(Vue::Caractere, "synth", 3)->text(), "6");
   EXPECT_EQ(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
 

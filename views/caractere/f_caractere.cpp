@@ -52,10 +52,10 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
 std::optional<zelto::CheckFailure> FCaractere::calcul() {
   const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.saisie(), personne_.record);
   if (!controle.ok()) {
-    ui::signaler_echec(this, *controle.echec, boxes_);
-    return controle.echec;
+    ui::report_check_failure(this, *controle.failure, boxes_);
+    return controle.failure;
   }
-  ui::CurseurOccupe occupe;
+  ui::BusyCursor occupe;
   const zelto::PersonRecord& p = personne_.record;
   personne_.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, controle));
   appliquer(captions(compute(p, personne_.totals)));

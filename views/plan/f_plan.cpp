@@ -121,10 +121,10 @@ void FPlan::charger() { placer(400, 400, kLargeurFenetre, kHauteurFenetre); }
 std::optional<zelto::CheckFailure> FPlan::calcul() {
   const zelto::CheckOutcome r = zelto::verifier_plan(boxes_.saisie(), personne_.record);
   if (!r.ok()) {
-    ui::signaler_echec(this, *r.echec, boxes_);
-    return r.echec;
+    ui::report_check_failure(this, *r.failure, boxes_);
+    return r.failure;
   }
-  fixer_premiere_annee(plan::premiere_annee(personne_.record, ui::aujourdhui()));
+  fixer_premiere_annee(plan::premiere_annee(personne_.record, ui::today()));
   calcul_annee();
   return std::nullopt;
 }
