@@ -8,7 +8,7 @@ namespace zelto {
 namespace {
 
 char32_t replier(char32_t c) {
-  switch (minuscule(c)) {
+  switch (to_lower(c)) {
     case 0xE0:  // à
     case 0xE2:  // â
       return U'A';
@@ -20,7 +20,7 @@ char32_t replier(char32_t c) {
     case 0xF4: return U'O';  // ô
     case 0xF9: return U'U';  // ù
     case 0xE7: return U'C';  // ç
-    default: return majuscule(minuscule(c));
+    default: return to_upper(to_lower(c));
   }
 }
 
@@ -35,7 +35,7 @@ int valeur_lettre(char32_t c) {
 int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
 std::string texte_lettre(char32_t c) {
-  return vers_utf8(TextView(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
+  return to_utf8(TextView(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
 }
 
 Text lettre_sans_accent(TextView texte) {
@@ -44,7 +44,7 @@ Text lettre_sans_accent(TextView texte) {
 }
 
 bool est_voyelle(char32_t c) {
-  switch (majuscule(c)) {
+  switch (to_upper(c)) {
     case U'A':
     case U'E':
     case U'I':
@@ -59,7 +59,7 @@ bool est_voyelle(TextView texte) { return !texte.empty() && est_voyelle(texte.fr
 
 float somme_lettres(TextView texte) {
   float somme = 0;
-  for (char32_t c : texte) somme += static_cast<float>(valeur_lettre(majuscule(c)));
+  for (char32_t c : texte) somme += static_cast<float>(valeur_lettre(to_upper(c)));
   return somme;
 }
 
@@ -79,7 +79,7 @@ float somme_consonnes(TextView texte) {
 
 Text lettres_seules(TextView texte) {
   Text out;
-  for (char32_t c : en_majuscules(sans_blancs(texte)))
+  for (char32_t c : to_upper(trim_blanks(texte)))
     if (c >= U'A' && c <= U'Z') out.push_back(c);
   return out;
 }

@@ -25,7 +25,7 @@ struct Champdate {
 // Number test, range test on the value as read, then the value stored rounded to a
 // 16-bit integer with halves going to even.
 std::optional<CheckFailure> verifier_date(const Champdate& champ) {
-  const Text t = sans_blancs(champ.texte);
+  const Text t = trim_blanks(champ.texte);
   if (!est_numerique(t)) return erreur(champ.message, champ.focus);
   const double v = valeur_numerique(t);
   if (!(v >= champ.min && v <= champ.max)) return erreur(champ.message, champ.focus);
@@ -36,7 +36,7 @@ std::optional<CheckFailure> verifier_date(const Champdate& champ) {
 }
 
 CheckOutcome verifier_dates(const PersonInput& s, PersonRecord& stockee) {
-  if (sans_blancs(s.jour).empty() && sans_blancs(s.mois).empty() && sans_blancs(s.annee).empty())
+  if (trim_blanks(s.jour).empty() && trim_blanks(s.mois).empty() && trim_blanks(s.annee).empty())
     return {std::nullopt, false};
   const Champdate champs[] = {
       {s.jour, 1, 31, "Jour incorrect", Champ::Text3, stockee.jour},
@@ -52,17 +52,17 @@ CheckOutcome verifier_dates(const PersonInput& s, PersonRecord& stockee) {
 
 std::optional<CheckFailure> verifier_complet(const PersonInput& s) {
   for (const Text* t : {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee})
-    if (sans_blancs(*t).empty()) return CheckFailure{kMessageIncomplet, "Attention", std::nullopt};
+    if (trim_blanks(*t).empty()) return CheckFailure{kMessageIncomplet, "Attention", std::nullopt};
   return std::nullopt;
 }
 
 CheckOutcome verifier_caractere(const PersonInput& s, PersonRecord& stockee) {
-  const Text prenom = sans_blancs(s.prenom);
+  const Text prenom = trim_blanks(s.prenom);
   if (prenom.empty()) return {erreur("Le prénom doit être saisi", Champ::Text1), false};
   if (prenom.size() > kLongueurNomMax)
     return {erreur("Le prénom est trop long (1000 caractères au plus)", Champ::Text1), false};
   stockee.prenom = prenom;
-  const Text nom = sans_blancs(s.nom);
+  const Text nom = trim_blanks(s.nom);
   if (nom.empty()) return {erreur("Le nom doit être saisi", Champ::Text2), false};
   if (nom.size() > kLongueurNomMax)
     return {erreur("Le nom est trop long (1000 caractères au plus)", Champ::Text2), false};
@@ -75,7 +75,7 @@ CheckOutcome verifier_plan(const PersonInput& s, PersonRecord& stockee) {
 }
 
 bool est_numerique(TextView texte) {
-  const Text t = sans_blancs(texte);
+  const Text t = trim_blanks(texte);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == U'+' || t[i] == U'-')) ++i;
   std::size_t chiffres = 0;
@@ -96,7 +96,7 @@ bool est_numerique(TextView texte) {
 }
 
 double valeur_numerique(TextView texte) {
-  const Text t = sans_blancs(texte);
+  const Text t = trim_blanks(texte);
   // Only the characters that can belong to a number with "." as decimal point are read.
   std::string ascii;
   std::size_t i = 0;

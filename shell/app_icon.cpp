@@ -50,7 +50,7 @@ QPixmap dessiner(int taille) {
 
 }  // namespace
 
-QIcon icone_programme() {
+QIcon program_icon() {
   QIcon icone;
   for (int taille : {16, 24, 32, 48, 64, 128}) icone.addPixmap(dessiner(taille));
   return icone;

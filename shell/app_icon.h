@@ -6,6 +6,6 @@
 
 namespace shell {
 
-QIcon icone_programme();
+QIcon program_icon();
 
 }  // namespace shell

@@ -20,12 +20,12 @@ void afficher_erreur(QWidget* parent, const FileError& e) {
 
 SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
                                          QWidget* parent) {
-  const SavedPerson personne = depuis_saisie(boites.saisie());
+  const SavedPerson personne = from_input(boites.input());
   // Refused before anything is read or written: the format has no escaping.
-  if (const auto refus = refus_enregistrement(personne)) {
+  if (const auto refus = save_refusal(personne)) {
     ui::messages().show(parent, "Attention", QString::fromStdString(refus->message),
                             ui::Icon::Exclamation);
-    boites.donner_focus(refus->champ);
+    boites.focus_box(refus->champ);
     return SaveOutcome::Refuse;
   }
 
@@ -39,11 +39,11 @@ SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem:
     const auto erreur = rewrite_people(
         dossier,
         [&](const PeopleFile& fichier) -> std::optional<std::string> {
-          if (!accord && trouver_personne(fichier, personne.prenom, personne.nom)) {
+          if (!accord && find_person(fichier, personne.prenom, personne.nom)) {
             question = true;
             return std::nullopt;
           }
-          return contenu_apres_enregistrement(fichier, personne);
+          return content_after_save(fichier, personne);
         },
         attente.wait());
     if (erreur) {

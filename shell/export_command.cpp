@@ -139,8 +139,8 @@ int run_export(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const auto& p = ctx.personne.record;
   nlohmann::ordered_json doc;
-  doc["person"] = {{"first_name", zelto::vers_utf8(p.prenom)},
-                   {"surname", zelto::vers_utf8(p.nom)},
+  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
+                   {"surname", zelto::to_utf8(p.nom)},
                    {"day", p.jour},
                    {"month", p.mois},
                    {"year", p.annee}};

@@ -70,8 +70,8 @@ class HoteMdi final : public PrintHost {
  public:
   explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
 
-  bool ouverte(Vue v) const override { return mdi_.ouvert(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
+  bool is_open(Vue v) const override { return mdi_.ouvert(v); }
+  void compute_and_show(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
   void cacher(Vue v) override {
     mdi_.cacher(v);
     mdi_.fixer_ouvert(v, false);
@@ -192,14 +192,14 @@ QLineEdit* FMdi::boite(zelto::Champ champ) const {
   return ui::control<QLineEdit>(this, kNomsBoites[static_cast<int>(champ)]);
 }
 
-zelto::PersonInput FMdi::saisie() const {
+zelto::PersonInput FMdi::input() const {
   using zelto::Champ;
   return {texte(boite(Champ::Text1)->text()), texte(boite(Champ::Text2)->text()),
           texte(boite(Champ::Text3)->text()), texte(boite(Champ::Text4)->text()),
           texte(boite(Champ::Text5)->text())};
 }
 
-void FMdi::donner_focus(zelto::Champ champ) {
+void FMdi::focus_box(zelto::Champ champ) {
   focus_demande_ = champ;
   boite(champ)->setFocus(Qt::OtherFocusReason);
 }
@@ -275,7 +275,7 @@ void FMdi::fin_commande() {
 }
 
 bool FMdi::verifier_complet() {
-  if (const auto echec = zelto::verifier_complet(saisie())) {
+  if (const auto echec = zelto::verifier_complet(input())) {
     ui::show_check_failure(this, *echec);
     return false;
   }
@@ -349,7 +349,7 @@ void FMdi::ouvrir() { Ouvrir::montrer(*espace_, *this, chemin_donnees()); }
 void FMdi::enregistrer() { enregistrer_personne(*this, chemin_donnees(), this); }
 
 std::filesystem::path FMdi::chemin_donnees() const {
-  return std::filesystem::path(QFile::encodeName(dossier_.chemin).toStdString());
+  return std::filesystem::path(QFile::encodeName(dossier_.path).toStdString());
 }
 
 void FMdi::imprimer() {

@@ -42,8 +42,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   ~FMdi() override;
 
   // The five boxes, as the analysis windows see them.
-  zelto::PersonInput saisie() const override;
-  void donner_focus(zelto::Champ champ) override;
+  zelto::PersonInput input() const override;
+  void focus_box(zelto::Champ champ) override;
 
   // Empties Text1 to Text5, in that order.
   void effacer() override;

@@ -79,7 +79,7 @@ void ajouter_cle(std::string& cle, zelto::TextView texte) {
 std::u32string accents(zelto::TextView texte) {
   std::u32string a;
   for (char32_t c : texte) {
-    const char32_t m = zelto::minuscule(c);
+    const char32_t m = zelto::to_lower(c);
     a.push_back(lettres(m).empty() ? 0 : m);
   }
   return a;
@@ -103,7 +103,7 @@ QString element(const PeopleFile& f, std::size_t i) {
     if (n > 0) *out++ = u';';
     // Every character of the code page lies in the Basic Multilingual Plane.
     for (char o : f.champ(i, n))
-      *out++ = QChar(static_cast<char16_t>(zelto::depuis_cp1252(static_cast<unsigned char>(o))));
+      *out++ = QChar(static_cast<char16_t>(zelto::from_cp1252(static_cast<unsigned char>(o))));
   }
   return s;
 }
@@ -119,7 +119,7 @@ zelto::Text texte_element(const PeopleFile& f, std::size_t i) {
 
 }  // namespace
 
-int comparer_alphabetique(zelto::TextView a, zelto::TextView b) {
+int compare_alphabetically(zelto::TextView a, zelto::TextView b) {
   std::string ca, cb;
   ajouter_cle(ca, a);
   ajouter_cle(cb, b);
@@ -127,7 +127,7 @@ int comparer_alphabetique(zelto::TextView a, zelto::TextView b) {
   return accents(a).compare(accents(b));
 }
 
-ElementsListe elements_liste(const PeopleFile& f) {
+ListItems list_items(const PeopleFile& f) {
   // All first-level keys in one buffer: a hundred thousand small strings would cost more
   // in allocations than the sort itself.
   const AlphabetWeights& p = alphabet_weights();
@@ -167,7 +167,7 @@ ElementsListe elements_liste(const PeopleFile& f) {
     return a.fiche < b.fiche;
   });
 
-  ElementsListe e;
+  ListItems e;
   e.textes.reserve(static_cast<qsizetype>(rangs.size()));
   e.ordre.reserve(rangs.size());
   for (const Rang& r : rangs) {
@@ -348,10 +348,10 @@ void Ouvrir::charger() {
   elements_->charger({}, {});
   fichier_ = {};
   search_.reset();
-  LecturePersonnes lecture = lire_personnes(dossier_);
-  if (lecture.etat != LecturePersonnes::Etat::Lu) {
+  PeopleRead lecture = read_people(dossier_);
+  if (lecture.etat != PeopleRead::Etat::Lu) {
     ui::messages().show(this, "Erreur",
-                            lecture.etat == LecturePersonnes::Etat::Absent
+                            lecture.etat == PeopleRead::Etat::Absent
                                 ? QString("Pas de données enregistrées")
                                 : QString::fromStdString(lecture.erreur.message),
                             ui::Icon::Exclamation);
@@ -362,7 +362,7 @@ void Ouvrir::charger() {
   ouvrir_->setEnabled(true);
   supprimer_->setEnabled(true);
   fichier_ = std::move(lecture.fichier);
-  ElementsListe elements = elements_liste(fichier_);
+  ListItems elements = list_items(fichier_);
   const QStringList textes = elements.textes;
   elements_->charger(std::move(elements.textes), std::move(elements.ordre));
   ajuster_largeur(textes);
@@ -427,7 +427,7 @@ void Ouvrir::choisir(bool double_clic) {
     const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
     if (decharger && hote_.ouvert(v.vue)) hote_.decharger(v.vue);
   }
-  hote_.remplir(vers_saisie(personne));
+  hote_.remplir(to_input(personne));
   fermer();
 }
 
@@ -449,12 +449,12 @@ void Ouvrir::supprimer() {
   const auto erreur = rewrite_people(
       dossier_,
       [&](const PeopleFile& fichier) -> std::optional<std::string> {
-        const auto fiche = trouver_fiche(fichier, personne);
+        const auto fiche = find_record(fichier, personne);
         if (!fiche) {
           absente = true;
           return std::nullopt;
         }
-        return contenu_apres_suppression(fichier, *fiche);
+        return content_after_delete(fichier, *fiche);
       },
       attente.wait());
   if (erreur) {

@@ -18,8 +18,8 @@ ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
     if (!pages[v]) continue;
     const bool reste_ouverte = view(v).stores_person;
     bool montree_pour_imprimer = false;
-    if (!hote.ouverte(v)) {
-      hote.calculer_et_montrer(v, reste_ouverte);
+    if (!hote.is_open(v)) {
+      hote.compute_and_show(v, reste_ouverte);
       montree_pour_imprimer = !reste_ouverte;
     }
     echec = hote.imprimer(v);

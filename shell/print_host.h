@@ -16,10 +16,10 @@ class PrintHost {
  public:
   virtual ~PrintHost() = default;
   // The window's open flag.
-  virtual bool ouverte(Vue v) const = 0;
+  virtual bool is_open(Vue v) const = 0;
   // Clears the window (`raz` for the year view), computes it, shows it and sets its open
   // flag; `cocher` also ticks its "Affichage" entry.
-  virtual void calculer_et_montrer(Vue v, bool cocher) = 0;
+  virtual void compute_and_show(Vue v, bool cocher) = 0;
   // Hides the window and clears its open flag; its tick is left as it is.
   virtual void cacher(Vue v) = 0;
   // The window's `imprimer`: adds its pages to the running document.

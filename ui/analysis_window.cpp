@@ -35,7 +35,7 @@ PrintFailure AnalysisWindow::imprimer() {
 
 QMdiSubWindow* AnalysisWindow::subwindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
-void AnalysisWindow::placer(int left, int top, int width, int height) {
+void AnalysisWindow::place(int left, int top, int width, int height) {
   QWidget* cadre = subwindow() ? static_cast<QWidget*>(subwindow()) : this;
   cadre->setGeometry(px_rect(left, top, width, height));
 }

@@ -49,7 +49,7 @@ class AnalysisWindow : public QWidget {
   // The workspace frame around the window, once the main window has added it.
   QMdiSubWindow* subwindow() const;
   // Outer size and position in twips: of the workspace frame when there is one.
-  void placer(int left, int top, int width, int height);
+  void place(int left, int top, int width, int height);
 
   const ValueLabels& value_labels() const { return *labels_; }
 

@@ -53,7 +53,7 @@ void show_check_failure(QWidget* parent, const zelto::CheckFailure& echec) {
 
 void report_check_failure(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes) {
   show_check_failure(parent, echec);
-  if (echec.focus) boxes.donner_focus(*echec.focus);
+  if (echec.focus) boxes.focus_box(*echec.focus);
 }
 
 }  // namespace ui

@@ -12,8 +12,8 @@ namespace ui {
 class PersonBoxes {
  public:
   virtual ~PersonBoxes() = default;
-  virtual zelto::PersonInput saisie() const = 0;
-  virtual void donner_focus(zelto::Champ champ) = 0;
+  virtual zelto::PersonInput input() const = 0;
+  virtual void focus_box(zelto::Champ champ) = 0;
 };
 
 // A typed text as the core reads it: accents composed with their letter (NFC), since text
@@ -28,8 +28,8 @@ class MemoryBoxes final : public PersonBoxes {
  public:
   MemoryBoxes() = default;
   explicit MemoryBoxes(zelto::PersonInput s) : texte(std::move(s)) {}
-  zelto::PersonInput saisie() const override { return texte; }
-  void donner_focus(zelto::Champ champ) override { focus = champ; }
+  zelto::PersonInput input() const override { return texte; }
+  void focus_box(zelto::Champ champ) override { focus = champ; }
 
   zelto::PersonInput texte;
   std::optional<zelto::Champ> focus;

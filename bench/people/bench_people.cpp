@@ -29,7 +29,7 @@ std::string fichier_100000() {
   std::mt19937 hasard(42);
   std::string octets;
   for (int i = 0; i < kPersonnes; ++i) {
-    const zelto::Text n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
+    const zelto::Text n = zelto::from_utf8(std::to_string(hasard() % 1000000));
     octets +=
         shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
   }
@@ -55,7 +55,7 @@ const Dossier& dossier() {
 
 void BM_LecturePersonnes(benchmark::State& state) {
   for (auto _ : state) {
-    const auto lu = shell::lire_personnes(dossier().chemin);
+    const auto lu = shell::read_people(dossier().chemin);
     if (lu.fichier.nombre() != kPersonnes) state.SkipWithError("fichier mal lu");
   }
 }
@@ -64,8 +64,8 @@ BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
 // The save command replacing a person in the middle of the file after "Yes": read, question,
 // read again, backup and new file written, flushed and renamed.
 void BM_EnregistrerRemplacement(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  ui::MemoryBoxes boites(shell::vers_saisie(lu.fichier.personne(kPersonnes / 2)));
+  const auto lu = shell::read_people(dossier().chemin);
+  ui::MemoryBoxes boites(shell::to_input(lu.fichier.personne(kPersonnes / 2)));
   ui::RecordingMessages messages;
   for (auto _ : state) {
     messages.answers = {true};
@@ -81,7 +81,7 @@ void BM_EnregistrerAjout(benchmark::State& state) {
   ui::RecordingMessages messages;
   static int n = 0;  // the benchmark body runs several times over the same file
   for (auto _ : state) {
-    boites.texte.nom = U"Personne" + zelto::depuis_utf8(std::to_string(n++));
+    boites.texte.nom = U"Personne" + zelto::from_utf8(std::to_string(n++));
     if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
@@ -90,8 +90,8 @@ BENCHMARK(BM_EnregistrerAjout)->Unit(benchmark::kMillisecond);
 
 // The items of the list, sorted as the list shows them.
 void BM_ElementsListe(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  for (auto _ : state) benchmark::DoNotOptimize(shell::elements_liste(lu.fichier));
+  const auto lu = shell::read_people(dossier().chemin);
+  for (auto _ : state) benchmark::DoNotOptimize(shell::list_items(lu.fichier));
 }
 BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
 
@@ -124,13 +124,13 @@ const char* const kFrappes[] = {"m",       "ma",       "mar",       "mari",     
 
 // The search alone, Qt aside: the rows that one keystroke lets through.
 void BM_RecherchePersonnes(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  const auto elements = shell::elements_liste(lu.fichier);
+  const auto lu = shell::read_people(dossier().chemin);
+  const auto elements = shell::list_items(lu.fichier);
   const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        recherche.rows_matching(zelto::depuis_utf8(kFrappes[i++ % std::size(kFrappes)])));
+        recherche.rows_matching(zelto::from_utf8(kFrappes[i++ % std::size(kFrappes)])));
   }
 }
 BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);

@@ -31,8 +31,8 @@ class FenetreCaractere : public ::testing::Test {
   }
 
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
-    boxes_.texte = {zelto::depuis_utf8(prenom), zelto::depuis_utf8(nom), zelto::depuis_utf8(jour),
-                    zelto::depuis_utf8(mois), zelto::depuis_utf8(annee)};
+    boxes_.texte = {zelto::from_utf8(prenom), zelto::from_utf8(nom), zelto::from_utf8(jour),
+                    zelto::from_utf8(mois), zelto::from_utf8(annee)};
   }
 
   QLabel* l(const char* nom, int index = -1) {

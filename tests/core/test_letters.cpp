@@ -18,9 +18,9 @@ TEST(Lettres, ValeurLettre) {
       {U"ÿ", 0}, {U"æ", 0}, {U"7", 0},  {U"ł", 0},     {U"日", 0},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << vers_utf8(c.texte);
+    EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << to_utf8(c.texte);
     if (c.texte[0] != U'\0') {
-      EXPECT_EQ(valeur_lettre(c.texte[0]), c.valeur) << vers_utf8(c.texte);
+      EXPECT_EQ(valeur_lettre(c.texte[0]), c.valeur) << to_utf8(c.texte);
     }
   }
 }
@@ -76,7 +76,7 @@ TEST(Lettres, Sommes) {
       {U"Zoë", 6, 8, 14},  // ë is a non-vowel worth 0
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(vers_utf8(c.texte));
+    SCOPED_TRACE(to_utf8(c.texte));
     EXPECT_EQ(somme_voyelles(c.texte), c.voyelles);
     EXPECT_EQ(somme_consonnes(c.texte), c.consonnes);
     EXPECT_EQ(somme_lettres(c.texte), c.lettres);

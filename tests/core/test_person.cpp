@@ -6,7 +6,7 @@ namespace zelto {
 namespace {
 
 PersonInput saisie(const char* p, const char* n, const char* j, const char* m, const char* a) {
-  return {depuis_utf8(p), depuis_utf8(n), depuis_utf8(j), depuis_utf8(m), depuis_utf8(a)};
+  return {from_utf8(p), from_utf8(n), from_utf8(j), from_utf8(m), from_utf8(a)};
 }
 
 TEST(Completude, UneCaseVideOuBlancheSuffit) {
@@ -51,7 +51,7 @@ TEST(ControleCaractere, MessagesFocusEtOrdre) {
       {saisie("Marie", "Dupont", "", "7", "1975"), "Jour incorrect", Champ::Text3},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(vers_utf8(c.entree.prenom + U"|" + c.entree.nom + U"|" + c.entree.jour + U"|" + c.entree.mois +
+    SCOPED_TRACE(to_utf8(c.entree.prenom + U"|" + c.entree.nom + U"|" + c.entree.jour + U"|" + c.entree.mois +
                            U"|" + c.entree.annee));
     PersonRecord stockee;
     const CheckOutcome r = verifier_caractere(c.entree, stockee);
@@ -135,9 +135,9 @@ TEST(ControlePlan, DatesSeulement) {
 
 TEST(TestNumerique, AccepteLesNombresRefuseLeReste) {
   for (const char32_t* t : {U"12", U" 12 ", U"-5", U"+5", U"1.5", U"1,5", U".5", U"5.", U"1e3", U"1E+3"})
-    EXPECT_TRUE(est_numerique(t)) << vers_utf8(t);
+    EXPECT_TRUE(est_numerique(t)) << to_utf8(t);
   for (const char32_t* t : {U"", U" ", U"abc", U"12a", U"1..2", U"e5", U"-", U"1e", U"1 2", U"0x10"})
-    EXPECT_FALSE(est_numerique(t)) << vers_utf8(t);
+    EXPECT_FALSE(est_numerique(t)) << to_utf8(t);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"12,5"), 12);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"1.5e2"), 150);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"-7"), -7);

@@ -39,8 +39,8 @@ bool operator==(const PersonInput& a, const PersonInput& b) {
   return a.prenom == b.prenom && a.nom == b.nom && a.jour == b.jour && a.mois == b.mois && a.annee == b.annee;
 }
 void PrintTo(const PersonInput& s, std::ostream* os) {
-  *os << "{" << vers_utf8(s.prenom) << ", " << vers_utf8(s.nom) << ", " << vers_utf8(s.jour) << ", "
-      << vers_utf8(s.mois) << ", " << vers_utf8(s.annee) << "}";
+  *os << "{" << to_utf8(s.prenom) << ", " << to_utf8(s.nom) << ", " << to_utf8(s.jour) << ", "
+      << to_utf8(s.mois) << ", " << to_utf8(s.annee) << "}";
 }
 }  // namespace zelto
 
@@ -249,7 +249,7 @@ TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
     rewrite_people(d.chemin(), [&](const PeopleFile& f) -> std::optional<std::string> {
       dedans = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-      return contenu_apres_enregistrement(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
+      return content_after_save(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
     });
   });
   while (!dedans) std::this_thread::yield();
@@ -281,8 +281,8 @@ TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
       {U"Zoe", U"zoé"},
   };
   for (const auto& [a, b] : avant_apres)
-    EXPECT_LT(comparer_alphabetique(a, b), 0) << zelto::vers_utf8(a) << " < " << zelto::vers_utf8(b);
-  EXPECT_EQ(comparer_alphabetique(U"ZOÉ;Émile", U"zoé;émile"), 0);
+    EXPECT_LT(compare_alphabetically(a, b), 0) << zelto::to_utf8(a) << " < " << zelto::to_utf8(b);
+  EXPECT_EQ(compare_alphabetically(U"ZOÉ;Émile", U"zoé;émile"), 0);
 }
 
 // The main window as the open dialog sees it.

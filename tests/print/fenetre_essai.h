@@ -65,7 +65,7 @@ class FenetreEssai final : public ui::AnalysisWindow {
 
   std::optional<zelto::CheckFailure> calcul() override { return std::nullopt; }
   void effacer() override {}
-  void charger() override { placer(0, 0, 9120, 4950); }
+  void charger() override { place(0, 0, 9120, 4950); }
   ui::PrintFailure imprimer() override {
     ++impressions;
     return ui::print_dressed(*this, tenue());

@@ -30,8 +30,8 @@ class HoteFactice final : public shell::PrintHost {
     for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
       fenetres[v] = std::make_unique<FenetreEssai>(nom_vue(v), "Marie Dupont");
   }
-  bool ouverte(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override {
+  bool is_open(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
+  void compute_and_show(Vue v, bool cocher) override {
     journal << "montrer " + nom_vue(v) + (cocher ? " et cocher" : "");
     ouvertes[v] = true;
     if (cocher) cochees[v] = true;

@@ -265,7 +265,7 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
     // Windows opened for printing only are hidden again and their menu entry not ticked.
     for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
       const bool avant = std::find(x.deja_ouvertes.begin(), x.deja_ouvertes.end(), v) != x.deja_ouvertes.end();
-      EXPECT_EQ(hote.ouverte(v), avant) << nom_vue(v).toStdString();
+      EXPECT_EQ(hote.is_open(v), avant) << nom_vue(v).toStdString();
       EXPECT_EQ(hote.fenetres[v]->isVisible(), avant) << nom_vue(v).toStdString();
       EXPECT_FALSE(hote.cochees[v]);
     }
@@ -377,8 +377,8 @@ TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
     EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     EXPECT_TRUE(imprimantes.envois.empty());
     EXPECT_FALSE(ui::document_running());
-    EXPECT_TRUE(hote.ouverte(Vue::Caractere));
-    EXPECT_FALSE(hote.ouverte(Vue::Plan));
+    EXPECT_TRUE(hote.is_open(Vue::Caractere));
+    EXPECT_FALSE(hote.is_open(Vue::Plan));
     EXPECT_FALSE(hote.fenetres[Vue::Plan]->isVisible());
     EXPECT_EQ(ui::current_printer(), "Bureau");
     EXPECT_TRUE(dialogue.isNull());
@@ -393,7 +393,7 @@ TEST_F(DialogueImprimer, WithoutAnyPrinterTheUserIsToldToChooseThePdfFile) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
             "Aucune imprimante n'est choisie : installez une imprimante ou choisissez « Fichier PDF ».");
-  EXPECT_TRUE(hote.ouverte(Vue::Caractere));
+  EXPECT_TRUE(hote.is_open(Vue::Caractere));
   EXPECT_EQ(ui::current_printer(), "");
 }
 

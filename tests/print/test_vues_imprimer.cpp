@@ -29,8 +29,8 @@ using test_impression::PdfLu;
 
 zelto::PersonInput saisie(const char* prenom, const char* nom, const char* jour, const char* mois,
                           const char* annee) {
-  return {zelto::depuis_utf8(prenom), zelto::depuis_utf8(nom), zelto::depuis_utf8(jour), zelto::depuis_utf8(mois),
-          zelto::depuis_utf8(annee)};
+  return {zelto::from_utf8(prenom), zelto::from_utf8(nom), zelto::from_utf8(jour), zelto::from_utf8(mois),
+          zelto::from_utf8(annee)};
 }
 
 // Everything printing must give back, control by control.

@@ -44,16 +44,16 @@ struct Fabrique {
     return {
         fausse_vue("caractere", journal,
                    [signaler](FausseVue& w, zelto::StoredPerson& p, ui::PersonBoxes& b) {
-                     signaler(w, b, zelto::verifier_caractere(b.saisie(), p.record));
+                     signaler(w, b, zelto::verifier_caractere(b.input(), p.record));
                    }),
         fausse_vue("plan", journal,
                    [signaler](FausseVue& w, zelto::StoredPerson& p, ui::PersonBoxes& b) {
-                     signaler(w, b, zelto::verifier_plan(b.saisie(), p.record));
+                     signaler(w, b, zelto::verifier_plan(b.input(), p.record));
                    }),
         fausse_vue("trace", journal,
                    [this](FausseVue&, zelto::StoredPerson& p, ui::PersonBoxes&) {
                      const auto& r = p.record;
-                     personnes_du_trace.push_back(zelto::vers_utf8(r.prenom) + " " + zelto::vers_utf8(r.nom) + " " +
+                     personnes_du_trace.push_back(zelto::to_utf8(r.prenom) + " " + zelto::to_utf8(r.nom) + " " +
                                                   std::to_string(r.jour) + "/" + std::to_string(r.mois) + "/" +
                                                   std::to_string(r.annee));
                    }),
@@ -205,11 +205,11 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
 
 TEST_F(FenetrePrincipale, LesCinqBoitesVuesParLesFenetres) {
   saisir(" Marie ", "Dupont", "12", "7", "1975");
-  const zelto::PersonInput s = f->saisie();
+  const zelto::PersonInput s = f->input();
   EXPECT_EQ(s.prenom, U" Marie ");  // as typed: the checks trim
   EXPECT_EQ(s.annee, U"1975");
   f->fixer_texte(Champ::Text2, "Élise");
-  EXPECT_EQ(f->saisie().nom, U"Élise");
+  EXPECT_EQ(f->input().nom, U"Élise");
   f->effacer();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(f->boite(static_cast<Champ>(i))->text().isEmpty());
 }

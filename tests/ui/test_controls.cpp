@@ -147,7 +147,7 @@ class FenetreTest : public AnalysisWindow {
   FenetreTest() : AnalysisWindow(personne_, boxes_) {}
   std::optional<zelto::CheckFailure> calcul() override { return std::nullopt; }
   void effacer() override {}
-  void charger() override { placer(0, 0, 13900, 8625); }
+  void charger() override { place(0, 0, 13900, 8625); }
 
  private:
   inline static zelto::StoredPerson personne_;

@@ -140,7 +140,7 @@ void FAnnee::fixer_annee(int annee) {
 }
 
 void FAnnee::charger() {
-  placer(1200, 1200, kLargeurFenetre, kHauteurFenetre);
+  place(1200, 1200, kLargeurFenetre, kHauteurFenetre);
   fixer_annee(ui::today().annee);
   raz();
   calcul();

@@ -21,14 +21,14 @@ Nombre nombre_maitre(std::int32_t total, const std::array<std::int16_t, 10>& inc
 }
 
 std::string egalite(char32_t lettre) {
-  return zelto::vers_utf8(TextView(&lettre, 1)) + " = " + texte(zelto::valeur_lettre(lettre));
+  return zelto::to_utf8(TextView(&lettre, 1)) + " = " + texte(zelto::valeur_lettre(lettre));
 }
 
 Inclusion deriver(const std::array<std::int16_t, 10>& incl, TextView nom_entier) {
   int k = 0, v = 0;
   for (char32_t c : nom_entier) {
     // As typed and upper-cased, without folding.
-    const char32_t u = zelto::majuscule(c);
+    const char32_t u = zelto::to_upper(c);
     k += u == U'K';
     v += u == U'V';
   }
@@ -148,8 +148,8 @@ int somme_texte(std::string_view chiffres) {
 
 Decomposition decomposer(TextView prenom, TextView nom) {
   Decomposition r;
-  r.prenom = zelto::vers_utf8(zelto::en_majuscules(prenom));
-  r.nom = zelto::vers_utf8(zelto::en_majuscules(nom));
+  r.prenom = zelto::to_utf8(zelto::to_upper(prenom));
+  r.nom = zelto::to_utf8(zelto::to_upper(nom));
   const Rangees a = rangees(prenom), b = rangees(nom);
   auto& g = r.textes;
   auto& n = r.nombres;
@@ -209,10 +209,10 @@ CharacterChart compute(const zelto::PersonRecord& p, const zelto::PersonTotals& 
   const char32_t initiale_nom = p.nom.empty() ? U' ' : p.nom.front();
   c.equilibre =
       zelto::texte_maitre(zelto::valeur_lettre(initiale_prenom) + zelto::valeur_lettre(initiale_nom));
-  if (!p.nom.empty()) c.lettre_cle = egalite(zelto::majuscule(initiale_nom));
+  if (!p.nom.empty()) c.lettre_cle = egalite(zelto::to_upper(initiale_nom));
   for (char32_t ch : p.prenom)
     if (zelto::est_voyelle(ch)) {
-      c.premiere_voyelle = egalite(zelto::majuscule(ch));
+      c.premiere_voyelle = egalite(zelto::to_upper(ch));
       break;
     }
 

@@ -125,7 +125,7 @@ std::optional<zelto::CheckFailure> FTrace::calcul() {
   return std::nullopt;
 }
 
-void FTrace::charger() { placer(800, 800, kLargeurFenetre, kHauteurFenetre); }
+void FTrace::charger() { place(800, 800, kLargeurFenetre, kHauteurFenetre); }
 
 QString FTrace::texte_rapport() const {
   return tra_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
