@@ -27,7 +27,7 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-constexpr zelto::Rgb kFondEspace = 0xFFFFC0;
+constexpr zelto::Rgb kFondEspace = zelto::kJauneTresPale;
 constexpr int kLargeurClient = 18570;
 constexpr int kHauteurClient = 10515;
 constexpr int kHauteurBandeau = 375;
@@ -70,11 +70,11 @@ class HoteMdi final : public PrintHost {
  public:
   explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
 
-  bool is_open(Vue v) const override { return mdi_.ouvert(v); }
+  bool is_open(Vue v) const override { return mdi_.is_open(v); }
   void compute_and_show(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
-  void cacher(Vue v) override {
-    mdi_.cacher(v);
-    mdi_.fixer_ouvert(v, false);
+  void hide_view(Vue v) override {
+    mdi_.hide_view(v);
+    mdi_.set_open(v, false);
   }
   ui::PrintFailure imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
   // The person the windows were computed for; before any computation, the one typed.
@@ -210,7 +210,7 @@ void FMdi::effacer() {
 
 void FMdi::fixer_texte(zelto::Champ champ, const QString& t) { boite(champ)->setText(t); }
 
-void FMdi::remplir(const zelto::PersonInput& s) {
+void FMdi::fill_boxes(const zelto::PersonInput& s) {
   fixer_texte(zelto::Champ::Text1, QString::fromStdU32String(s.prenom));
   fixer_texte(zelto::Champ::Text2, QString::fromStdU32String(s.nom));
   fixer_texte(zelto::Champ::Text3, QString::fromStdU32String(s.jour));
@@ -220,12 +220,12 @@ void FMdi::remplir(const zelto::PersonInput& s) {
 
 // ---- The analysis windows ----
 
-bool FMdi::ouvert(Vue vue) const { return etat(vue).ouvert; }
-void FMdi::fixer_ouvert(Vue vue, bool o) { etat(vue).ouvert = o; }
+bool FMdi::is_open(Vue vue) const { return etat(vue).ouvert; }
+void FMdi::set_open(Vue vue, bool o) { etat(vue).ouvert = o; }
 bool FMdi::coche(Vue vue) const { return etat(vue).coche->isChecked(); }
 void FMdi::cocher(Vue vue, bool c) { etat(vue).coche->setChecked(c); }
 
-ui::AnalysisWindow* FMdi::fenetre_chargee(Vue vue) const { return etat(vue).fenetre; }
+ui::AnalysisWindow* FMdi::loaded_window(Vue vue) const { return etat(vue).fenetre; }
 
 ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   EtatVue& e = etat(vue);
@@ -248,11 +248,11 @@ void FMdi::montrer(Vue vue) {
   espace_->setActiveSubWindow(cadre);
 }
 
-void FMdi::cacher(Vue vue) {
+void FMdi::hide_view(Vue vue) {
   if (ui::AnalysisWindow* w = etat(vue).fenetre) w->subwindow()->hide();
 }
 
-void FMdi::decharger(Vue vue) {
+void FMdi::unload(Vue vue) {
   ui::AnalysisWindow* w = etat(vue).fenetre;
   if (!w) return;
   QWidget* cadre = w->subwindow();
@@ -294,7 +294,7 @@ std::optional<zelto::CheckFailure> FMdi::montrer_calculee(Vue vue, bool coche) {
   auto echec = recalculer(vue);
   montrer(vue);
   if (coche) cocher(vue, true);
-  fixer_ouvert(vue, true);
+  set_open(vue, true);
   return echec;
 }
 
@@ -302,10 +302,10 @@ std::optional<zelto::CheckFailure> FMdi::calculer_personne() { return fenetre(pe
 
 void FMdi::basculer(Vue vue) {
   if (!verifier_complet()) return;
-  if (ouvert(vue)) {
-    cacher(vue);
+  if (is_open(vue)) {
+    hide_view(vue);
     cocher(vue, false);
-    fixer_ouvert(vue, false);
+    set_open(vue, false);
     return;
   }
   debut_commande();
@@ -321,17 +321,17 @@ void FMdi::calculer() {
   debut_commande();
   montrer_calculee(person_view(), true);
   for (const ViewRow& v : kViews)
-    if (v.recomputed_by_calculer && ouvert(v.vue)) recalculer(v.vue);
+    if (v.recomputed_by_calculer && is_open(v.vue)) recalculer(v.vue);
   fin_commande();
 }
 
 void FMdi::fermer() {
   effacer();
   for (Vue v : by_rank(&ViewRow::close_rank)) {
-    if (!ouvert(v)) continue;
-    decharger(v);
+    if (!is_open(v)) continue;
+    unload(v);
     cocher(v, false);
-    fixer_ouvert(v, false);
+    set_open(v, false);
   }
 }
 

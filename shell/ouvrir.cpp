@@ -425,9 +425,9 @@ void Ouvrir::choisir(bool double_clic) {
   // Only the double-click closes the year view; the button leaves it showing.
   for (const ViewRow& v : kViews) {
     const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
-    if (decharger && hote_.ouvert(v.vue)) hote_.decharger(v.vue);
+    if (decharger && hote_.is_open(v.vue)) hote_.unload(v.vue);
   }
-  hote_.remplir(to_input(personne));
+  hote_.fill_boxes(to_input(personne));
   fermer();
 }
 

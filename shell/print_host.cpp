@@ -24,7 +24,7 @@ ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
     }
     echec = hote.imprimer(v);
     if (!echec) imprime = true;
-    if (montree_pour_imprimer) hote.cacher(v);
+    if (montree_pour_imprimer) hote.hide_view(v);
     if (echec) break;
   }
 

@@ -21,7 +21,7 @@ class PrintHost {
   // flag; `cocher` also ticks its "Affichage" entry.
   virtual void compute_and_show(Vue v, bool cocher) = 0;
   // Hides the window and clears its open flag; its tick is left as it is.
-  virtual void cacher(Vue v) = 0;
+  virtual void hide_view(Vue v) = 0;
   // The window's `imprimer`: adds its pages to the running document.
   virtual ui::PrintFailure imprimer(Vue v) = 0;
   // First name and surname of the stored person.

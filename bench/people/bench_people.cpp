@@ -98,9 +98,9 @@ BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
 class HoteVide final : public shell::PeopleHost {
  public:
   void effacer() override {}
-  void remplir(const zelto::PersonInput&) override {}
-  bool ouvert(shell::Vue) const override { return false; }
-  void decharger(shell::Vue) override {}
+  void fill_boxes(const zelto::PersonInput&) override {}
+  bool is_open(shell::Vue) const override { return false; }
+  void unload(shell::Vue) override {}
 };
 
 // The open dialog's load: file read, list built, sorted and shown.

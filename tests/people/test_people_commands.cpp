@@ -292,12 +292,12 @@ class HoteFactice final : public PeopleHost {
     journal.push_back("effacer");
     boites = {};
   }
-  void remplir(const PersonInput& s) override {
+  void fill_boxes(const PersonInput& s) override {
     journal.push_back("remplir");
     boites = s;
   }
-  bool ouvert(Vue f) const override { return drapeaux.contains(f); }
-  void decharger(Vue f) override {
+  bool is_open(Vue f) const override { return drapeaux.contains(f); }
+  void unload(Vue f) override {
     static const char* const noms[] = {"Caractere", "Plan", "Trace", "Annee"};
     journal.push_back(std::string("decharger ") + noms[static_cast<int>(f)]);
     drapeaux.erase(f);

@@ -58,9 +58,9 @@ class FenetreEtPersonnes : public ::testing::Test {
     for (Vue v : kVues) f->basculer(v);
   }
   void ferme_et_ouvre(Vue v, bool ouverte) {
-    EXPECT_EQ(f->ouvert(v), ouverte);
+    EXPECT_EQ(f->is_open(v), ouverte);
     EXPECT_EQ(f->coche(v), ouverte);
-    EXPECT_EQ(f->fenetre_chargee(v) != nullptr, ouverte);
+    EXPECT_EQ(f->loaded_window(v) != nullptr, ouverte);
   }
 
   DossierTemporaire d;

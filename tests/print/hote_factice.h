@@ -37,7 +37,7 @@ class HoteFactice final : public shell::PrintHost {
     if (cocher) cochees[v] = true;
     fenetres[v]->show();
   }
-  void cacher(Vue v) override {
+  void hide_view(Vue v) override {
     journal << "cacher " + nom_vue(v);
     ouvertes[v] = false;
     fenetres[v]->hide();

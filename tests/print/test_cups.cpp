@@ -193,8 +193,8 @@ TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
   EXPECT_TRUE(pdf.texte_page(1).contains("Zelto Pro - Plan de vie - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(2).contains("Zelto Pro - Année - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(3).contains("Marie Dupont : Tracé de vie"));
-  EXPECT_TRUE(f.ouvert(shell::Vue::Caractere));
-  EXPECT_FALSE(f.ouvert(shell::Vue::Plan));
+  EXPECT_TRUE(f.is_open(shell::Vue::Caractere));
+  EXPECT_FALSE(f.is_open(shell::Vue::Plan));
 }
 
 TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {

@@ -55,7 +55,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   bool montree(Vue v) const {
-    const ui::AnalysisWindow* w = f->fenetre_chargee(v);
+    const ui::AnalysisWindow* w = f->loaded_window(v);
     return w && w->subwindow() && w->subwindow()->isVisible();
   }
 
@@ -73,10 +73,10 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrinted
                                        "annee.effacer", "annee.calcul", "trace.charger", "trace.effacer",
                                        "trace.calcul"}));
   for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
-    EXPECT_FALSE(f->ouvert(v));
+    EXPECT_FALSE(f->is_open(v));
     EXPECT_FALSE(f->coche(v));
     EXPECT_FALSE(montree(v));
-    EXPECT_NE(f->fenetre_chargee(v), nullptr) << "hidden, not unloaded";
+    EXPECT_NE(f->loaded_window(v), nullptr) << "hidden, not unloaded";
   }
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(test_impression::lire_pdf(imprimantes.envois[0].fichier).nombre_pages(), 3);
@@ -87,7 +87,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrinted
 TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChartStaysOpenAndTicked) {
   imprimer({"Check1"});
   EXPECT_EQ(journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
-  EXPECT_TRUE(f->ouvert(Vue::Caractere));
+  EXPECT_TRUE(f->is_open(Vue::Caractere));
   EXPECT_TRUE(f->coche(Vue::Caractere));
   EXPECT_TRUE(montree(Vue::Caractere));
 }
@@ -97,7 +97,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, AnOpenWindowPrintsAsItIsAndStaysOpen
   journal.prendre();
   imprimer({"Check2"});
   EXPECT_EQ(journal.prendre(), Appels{});
-  EXPECT_TRUE(f->ouvert(Vue::Plan));
+  EXPECT_TRUE(f->is_open(Vue::Plan));
   EXPECT_TRUE(f->coche(Vue::Plan));
   EXPECT_TRUE(montree(Vue::Plan));
   EXPECT_EQ(imprimantes.envois.size(), 1u);

@@ -92,12 +92,12 @@ class FenetrePrincipale : public ::testing::Test {
 
   // Shown in the workspace: loaded and its frame not hidden.
   bool montree(Vue v) const {
-    const ui::AnalysisWindow* w = f->fenetre_chargee(v);
+    const ui::AnalysisWindow* w = f->loaded_window(v);
     return w && w->subwindow() && w->subwindow()->isVisible();
   }
   // The flag and the tick agree, and say `etat`.
   void attendre_ouvert(Vue v, bool etat) const {
-    EXPECT_EQ(f->ouvert(v), etat);
+    EXPECT_EQ(f->is_open(v), etat);
     EXPECT_EQ(f->coche(v), etat);
     EXPECT_EQ(montree(v), etat);
   }
@@ -238,7 +238,7 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
   }
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
   for (Vue v : kVues) {
-    EXPECT_EQ(f->fenetre_chargee(v), nullptr);
+    EXPECT_EQ(f->loaded_window(v), nullptr);
     attendre_ouvert(v, false);
   }
 
@@ -258,17 +258,17 @@ TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
-  ui::AnalysisWindow* premiere = f->fenetre_chargee(Vue::Caractere);
+  ui::AnalysisWindow* premiere = f->loaded_window(Vue::Caractere);
 
   cliquer("Command2");  // hidden, not unloaded, nothing recomputed
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
   attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), premiere);
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
 
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), premiere);
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -289,7 +289,7 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
     EXPECT_EQ(fabrique.journal.prendre(), c.appels);
     attendre_ouvert(c.vue, true);
     attendre_ouvert(Vue::Caractere, false);  // computed, loaded, never shown
-    EXPECT_NE(f->fenetre_chargee(Vue::Caractere), nullptr);
+    EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
   }
   EXPECT_EQ(fabrique.personnes_du_trace, std::vector<std::string>{"Marie Dupont 12/7/1975"});
 }
@@ -394,7 +394,7 @@ TEST_F(FenetrePrincipale, FermerVideLesBoitesEtDechargeLesFenetresOuvertesDansLO
             (Appels{"caractere.decharge", "plan.decharge", "annee.decharge", "trace.decharge"}));
   for (Vue v : kVues) {
     attendre_ouvert(v, false);
-    EXPECT_EQ(f->fenetre_chargee(v), nullptr);
+    EXPECT_EQ(f->loaded_window(v), nullptr);
   }
   EXPECT_TRUE(f->espace()->subWindowList().isEmpty());
   EXPECT_TRUE(messages.shown.empty());
@@ -409,8 +409,8 @@ TEST_F(FenetrePrincipale, FermerNeToucheNiAuxFenetresCacheesNiAuCaractereCalcule
 
   choisir("m_femer");
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"plan.decharge"});
-  EXPECT_NE(f->fenetre_chargee(Vue::Caractere), nullptr);
-  EXPECT_NE(f->fenetre_chargee(Vue::Annee), nullptr);
+  EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
+  EXPECT_NE(f->loaded_window(Vue::Annee), nullptr);
   for (Vue v : kVues) attendre_ouvert(v, false);
 }
 
@@ -420,11 +420,11 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
   cliquer("Command3");
   fabrique.journal.prendre();
 
-  f->fenetre_chargee(Vue::Caractere)->subwindow()->close();
+  f->loaded_window(Vue::Caractere)->subwindow()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"caractere.decharge"});
   attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), nullptr);
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), nullptr);
   attendre_ouvert(Vue::Plan, true);
 
   // The next toggle loads it afresh.

@@ -44,7 +44,7 @@ class AvecLesVraiesFenetres : public ::testing::Test {
   }
   void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
   QLabel* label(Vue v, const char* nom, int index) {
-    ui::AnalysisWindow* w = f->fenetre_chargee(v);
+    ui::AnalysisWindow* w = f->loaded_window(v);
     return w ? ui::label(w, nom, index) : nullptr;
   }
 
@@ -58,7 +58,7 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
   ASSERT_TRUE(messages.shown.empty());
-  ui::AnalysisWindow* caractere = f->fenetre_chargee(Vue::Caractere);
+  ui::AnalysisWindow* caractere = f->loaded_window(Vue::Caractere);
   ASSERT_NE(caractere, nullptr);
   EXPECT_EQ(caractere->objectName(), "f_caractere");
   EXPECT_EQ(caractere->subwindow()->windowTitle(), "Caractère");
@@ -85,8 +85,8 @@ TEST_F(AvecLesVraiesFenetres, MoisIncorrectDeuxMessagesLePlanSOuvreEtLeFocusVaAu
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].text, "Mois incorrect");
   EXPECT_EQ(messages.shown[1].text, "Mois incorrect");
-  EXPECT_TRUE(f->ouvert(Vue::Plan));
-  EXPECT_TRUE(f->fenetre_chargee(Vue::Plan)->subwindow()->isVisible());
+  EXPECT_TRUE(f->is_open(Vue::Plan));
+  EXPECT_TRUE(f->loaded_window(Vue::Plan)->subwindow()->isVisible());
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text4));
 }
 
@@ -94,19 +94,19 @@ TEST_F(AvecLesVraiesFenetres, CalculerLaisseLAnneeSurLaPersonnePrecedente) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command7");
   ASSERT_TRUE(messages.shown.empty());
-  const auto annee_avant = textes_des_labels(f->fenetre_chargee(Vue::Annee));
+  const auto annee_avant = textes_des_labels(f->loaded_window(Vue::Annee));
 
   // Life path of 3 January 2000: 3 + 1 + 2 = 6.
   saisir("Jean", "Martin", "3", "1", "2000");
   cliquer("Command5");
   ASSERT_TRUE(messages.shown.empty());
   EXPECT_EQ(label(Vue::Caractere, "synth", 3)->text(), "6");
-  EXPECT_EQ(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
+  EXPECT_EQ(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
 
   // Toggled off and on, it shows the new person.
   cliquer("Command7");
   cliquer("Command7");
-  EXPECT_NE(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
+  EXPECT_NE(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
               kExitOk)
         << err.str();
     const auto labels = nlohmann::ordered_json::parse(out.str())[v.key]["labels"];
-    const ui::AnalysisWindow* w = f.fenetre_chargee(v.vue);
+    const ui::AnalysisWindow* w = f.loaded_window(v.vue);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(static_cast<int>(labels.size()), w->value_labels().list().size());
     for (const auto& [nom, cellule] : labels.items()) {
