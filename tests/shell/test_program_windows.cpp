@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -10,12 +12,14 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "shell/f_mdi.h"
 #include "tests/support/saisie_fmdi.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
+#include "ui/twips.h"
 
 namespace shell {
 namespace {
@@ -107,6 +111,98 @@ TEST_F(AvecLesVraiesFenetres, CalculerLaisseLAnneeSurLaPersonnePrecedente) {
   cliquer("Command7");
   cliquer("Command7");
   EXPECT_NE(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
+}
+
+QImage rendu(QWidget* w, qreal echelle) {
+  QImage image((QSizeF(w->size()) * echelle).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(echelle);
+  image.fill(Qt::magenta);
+  w->render(&image);
+  return image;
+}
+
+// How far a pixel is from a colour, the largest of its channels.
+int ecart(QRgb a, QColor b) {
+  return std::max(
+      {std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
+}
+
+TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEveryScale) {
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  ASSERT_TRUE(messages.vus.empty());
+  for (const qreal echelle : {1.0, 1.5, 2.0}) {
+    for (const Vue v : kVues) {
+      ui::AnalysisWindow* w = f->fenetre_chargee(v);
+      ASSERT_NE(w, nullptr);
+      const QImage image = rendu(w, echelle);
+      auto pixel = [&](QPointF logique) {
+        return image.pixel(qRound(logique.x() * echelle), qRound(logique.y() * echelle));
+      };
+      int lignes = 0;
+      for (const ui::LineWidget* l : w->findChildren<ui::LineWidget*>()) {
+        if (!l->isVisibleTo(w) || (l->x1() != l->x2() && l->y1() != l->y2())) continue;
+        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(l->objectName()).arg(echelle).toStdString());
+        const QPoint a = l->parentWidget()->mapTo(w, ui::px_point(l->x1(), l->y1()));
+        const QPoint b = l->parentWidget()->mapTo(w, ui::px_point(l->x2(), l->y2()));
+        // A pixel of the line that no label covers, and those beside it across the line.
+        const QWidget* dessous = l->parentWidget() == w ? nullptr : l->parentWidget();
+        const bool horizontale = a.y() == b.y();
+        const int longueur = horizontale ? std::abs(b.x() - a.x()) : std::abs(b.y() - a.y());
+        std::optional<QPoint> sur;
+        for (int i = longueur / 2; i <= longueur && !sur; ++i) {
+          const QPoint p = horizontale ? QPoint(std::min(a.x(), b.x()) + i, a.y())
+                                       : QPoint(a.x(), std::min(a.y(), b.y()) + i);
+          if (w->childAt(p) == dessous) sur = p;
+        }
+        ASSERT_TRUE(sur) << "no pixel of the line is uncovered";
+        const QPointF centre = QPointF(*sur) + (horizontale ? QPointF(0.5, 0) : QPointF(0, 0.5));
+        const QPointF travers = horizontale ? QPointF(0, 1) : QPointF(1, 0);
+        EXPECT_EQ(QColor(pixel(centre)).name(), l->color().name());
+        EXPECT_NE(QColor(pixel(centre - travers)).name(), l->color().name());
+        EXPECT_NE(QColor(pixel(centre + travers * qMax(1.0, echelle))).name(), l->color().name());
+        ++lignes;
+      }
+      for (const ui::ShapeWidget* s : w->findChildren<ui::ShapeWidget*>()) {
+        if (!s->isVisibleTo(w) ||
+            (s->shape() != ui::ShapeKind::Oval && s->shape() != ui::ShapeKind::Rectangle))
+          continue;
+        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(s->objectName()).arg(echelle).toStdString());
+        // The left side is whole and round: dark in the middle of the shape's first column
+        // of whole pixels, the background a quarter of the height above and below.
+        const QPoint coin = s->mapTo(w, QPoint(0, 0));
+        const int x = static_cast<int>(std::ceil(coin.x() * echelle));
+        const qreal milieu = coin.y() + s->height() / 2.0;
+        const qreal quart = s->height() / 4.0;
+        EXPECT_LE(ecart(pixel(QPointF(x / echelle, milieu)), s->border()), 100);
+        if (s->shape() == ui::ShapeKind::Oval) {
+          EXPECT_GE(ecart(image.pixel(x, qRound((milieu - quart) * echelle)), s->border()), 150);
+          EXPECT_GE(ecart(image.pixel(x, qRound((milieu + quart) * echelle)), s->border()), 150);
+        }
+      }
+      if (v == Vue::Annee) EXPECT_EQ(lignes, 4);
+    }
+  }
+}
+
+// "=" sits low in the frame of the sum: at 1.5 its background must not cover the frame's border.
+TEST_F(AvecLesVraiesFenetres, TheFrameOfTheSumIsWholeUnderItsSign) {
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  cliquer("Command2");
+  ui::AnalysisWindow* w = f->fenetre_chargee(Vue::Caractere);
+  const QGroupBox* cadre = ui::control<QGroupBox>(w, "Frame8", 4);
+  const QWidget* signe = ui::control(w, "Label5");
+  for (const qreal echelle : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(echelle);
+    const QImage image = rendu(w, echelle);
+    // The rows of the bottom border, under the sign and half way along where nothing covers it.
+    const QPoint bas = cadre->mapTo(w, QPoint(0, cadre->height() - 2));
+    const int sous_signe = qRound((signe->mapTo(w, QPoint(signe->width() / 2, 0)).x()) * echelle);
+    const int milieu = qRound((bas.x() + cadre->width() / 2.0) * echelle);
+    for (int y = static_cast<int>(bas.y() * echelle); y < std::ceil((bas.y() + 2) * echelle); ++y)
+      EXPECT_EQ(QColor(image.pixel(sous_signe, y)).name(), QColor(image.pixel(milieu, y)).name())
+          << "row " << y;
+  }
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ constexpr ControlSpec kControles[] = {
     blanc(lbl("Label4", -1, "Frame8(4)", 120, 2760, 135, 375, kSigne, kGauche, kJaune, "+")),
     blanc(lbl("Label1", -1, "Frame8(4)", 435, 2760, 375, 375, kSigne, kGauche, kJaune, "JN")),
     blanc(efface(lbl("synth", 7, "Frame8(4)", 1080, 2820, 615, 255, kSans, kDroite))),
-    blanc(lbl("Label5", -1, "Frame8(4)", 120, 3090, 135, 375, kSigne, kGauche, kJaune, "=")),
+    // One pixel shorter than drawn at first: it ended on the frame's border, which its
+    // background covered once the scale rounds outwards.
+    blanc(lbl("Label5", -1, "Frame8(4)", 120, 3090, 135, 360, kSigne, kGauche, kJaune, "=")),
     blanc(efface(lbl("synth", 8, "Frame8(4)", 360, 3120, 1335, 255, kSans, kDroite))),
 
     // Inclusion grid: nine counts in a blue-lined square, and the values derived from them.
