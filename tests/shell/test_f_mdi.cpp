@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,8 +18,8 @@
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
 #include "shell/f_mdi.h"
-#include "tests/support/saisie_fmdi.h"
 #include "tests/shell/fake_view.h"
+#include "tests/support/saisie_fmdi.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
 #include "ui/twips.h"
@@ -53,9 +54,9 @@ struct Fabrique {
         fausse_vue("trace", journal,
                    [this](FausseVue&, zelto::StoredPerson& p, ui::PersonBoxes&) {
                      const auto& r = p.record;
-                     personnes_du_trace.push_back(zelto::vers_utf8(r.prenom) + " " + zelto::vers_utf8(r.nom) + " " +
-                                                  std::to_string(r.jour) + "/" + std::to_string(r.mois) + "/" +
-                                                  std::to_string(r.annee));
+                     personnes_du_trace.push_back(zelto::vers_utf8(r.prenom) + " " + zelto::vers_utf8(r.nom) +
+                                                  " " + std::to_string(r.jour) + "/" +
+                                                  std::to_string(r.mois) + "/" + std::to_string(r.annee));
                    }),
         fausse_vue("annee", journal),
     };
@@ -114,8 +115,15 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
   EXPECT_EQ(f->objectName(), "f_mdi");
   EXPECT_EQ(f->windowTitle(), "Zelto Version Pro");
   EXPECT_EQ(f->espace()->background().color(), QColor(255, 255, 192));
-  // Design client size 18570 x 10515 twips below the menu bar.
-  EXPECT_EQ(f->centralWidget()->size(), QSize(1238, 701));
+  // The test's screen (800x600) is smaller than the window: it opens inside the screen.
+  const QSize ecran = f->screen()->availableGeometry().size();
+  EXPECT_LE(f->width(), ecran.width());
+  EXPECT_LE(f->height(), ecran.height());
+  // With room, the design's width of 18570 twips, and below the menu bar the height the life
+  // trace needs under the strip (10760 twips, more than the 10515 drawn).
+  f->resize(main_window_size({1600, 1000}, {}, f->menuBar()->height(), f->espace()->frameWidth()));
+  QApplication::sendPostedEvents();
+  EXPECT_EQ(f->centralWidget()->size(), QSize(1238, 25 + 717 + 2 * f->espace()->frameWidth()));
 
   QWidget* bandeau = ui::control(f.get(), "Text1")->parentWidget();
   EXPECT_EQ(bandeau->geometry(), QRect(0, 0, 1238, 25));  // 375 twips high, full width
@@ -126,15 +134,24 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
     const char* caption;
     int left, top, width, height;
   } controles[] = {
-      {"Command1", "Ouvrir", 0, 0, 615, 335},         {"Command4", "Enreg.", 600, 0, 615, 335},
-      {"Label1", "Prénom", 1440, 60, 615, 255},       {"Text1", "", 2040, 0, 2055, 335},
-      {"Label2", "Nom", 4260, 60, 375, 255},          {"Text2", "", 4680, 0, 2295, 335},
-      {"Label3", "jj", 7200, 60, 135, 255},           {"Text3", "", 7320, 0, 350, 360},
-      {"Label4", "mm", 7740, 60, 255, 255},           {"Text4", "", 8040, 0, 350, 360},
-      {"Label5", "aaaa", 8500, 60, 375, 255},         {"Text5", "", 8950, 0, 615, 360},
-      {"Command5", "Calculer", 9840, 0, 855, 335},    {"Command6", "Fermer", 10680, 0, 735, 335},
-      {"Command2", "Caractère", 11640, 0, 1095, 335}, {"Command3", "Plan de vie", 12720, 0, 1095, 335},
-      {"Command8", "Tracé de vie", 13800, 0, 1095, 335}, {"Command7", "Année", 14900, 0, 1095, 335},
+      {"Command1", "Ouvrir", 0, 0, 615, 335},
+      {"Command4", "Enreg.", 600, 0, 615, 335},
+      {"Label1", "Prénom", 1440, 60, 615, 255},
+      {"Text1", "", 2040, 0, 2055, 335},
+      {"Label2", "Nom", 4260, 60, 375, 255},
+      {"Text2", "", 4680, 0, 2295, 335},
+      {"Label3", "jj", 7200, 60, 135, 255},
+      {"Text3", "", 7320, 0, 350, 360},
+      {"Label4", "mm", 7740, 60, 255, 255},
+      {"Text4", "", 8040, 0, 350, 360},
+      {"Label5", "aaaa", 8500, 60, 375, 255},
+      {"Text5", "", 8950, 0, 615, 360},
+      {"Command5", "Calculer", 9840, 0, 855, 335},
+      {"Command6", "Fermer", 10680, 0, 735, 335},
+      {"Command2", "Caractère", 11640, 0, 1095, 335},
+      {"Command3", "Plan de vie", 12720, 0, 1095, 335},
+      {"Command8", "Tracé de vie", 13800, 0, 1095, 335},
+      {"Command7", "Année", 14900, 0, 1095, 335},
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.nom);
@@ -173,15 +190,25 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
     const char* titre;
     std::vector<std::pair<const char*, const char*>> entrees;
   } menus[] = {
-      {"m_fichier", "&Fichier",
-       {{"m_ouvrir", "&Ouvrir"}, {"m_enregistrer", "&Enregistrer"}, {"m_imprimer", "&Imprimer"},
-        {"m_femer", "&Fermer"}, {"m_quitter", "&Quitter"}}},
-      {"m_affichage", "&Affichage",
-       {{"m_caractere", "&Caractère"}, {"m_plan", "&Plan de vie"}, {"m_trace", "&Tracé de vie"},
+      {"m_fichier",
+       "&Fichier",
+       {{"m_ouvrir", "&Ouvrir"},
+        {"m_enregistrer", "&Enregistrer"},
+        {"m_imprimer", "&Imprimer"},
+        {"m_femer", "&Fermer"},
+        {"m_quitter", "&Quitter"}}},
+      {"m_affichage",
+       "&Affichage",
+       {{"m_caractere", "&Caractère"},
+        {"m_plan", "&Plan de vie"},
+        {"m_trace", "&Tracé de vie"},
         {"m_annee", "&Année"}}},
-      {"m_definitions", "&Définitions",
-       {{"m_def_caractere", "&Caractère"}, {"m_def_plandevie", "&Plan de vie"},
-        {"m_def_tracedevie", "&Tracé de vie"}, {"m_def_annees", "&Année"}}},
+      {"m_definitions",
+       "&Définitions",
+       {{"m_def_caractere", "&Caractère"},
+        {"m_def_plandevie", "&Plan de vie"},
+        {"m_def_tracedevie", "&Tracé de vie"},
+        {"m_def_annees", "&Année"}}},
       {"m_aide", "&?", {{"m_apropos", "&A propos..."}}},
   };
   const QList<QAction*> barre = f->menuBar()->actions();
@@ -217,8 +244,8 @@ TEST_F(FenetrePrincipale, LesCinqBoitesVuesParLesFenetres) {
 // ---- Completeness check ----
 
 TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
-  const char* commandes[] = {"Command2", "Command3", "Command8",    "Command7", "Command5", "m_caractere",
-                             "m_plan",   "m_trace",  "m_annee",     "m_imprimer"};
+  const char* commandes[] = {"Command2",    "Command3", "Command8", "Command7", "Command5",
+                             "m_caractere", "m_plan",   "m_trace",  "m_annee",  "m_imprimer"};
   struct Cas {
     const char *prenom, *nom, *jour, *mois, *annee;
   };
@@ -228,8 +255,10 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
     for (const char* commande : commandes) {
       SCOPED_TRACE(commande);
       messages.vus.clear();
-      if (commande[0] == 'C') cliquer(commande);
-      else choisir(commande);
+      if (commande[0] == 'C')
+        cliquer(commande);
+      else
+        choisir(commande);
       ASSERT_EQ(messages.vus.size(), 1u);
       EXPECT_EQ(messages.vus[0].titre, "Attention");
       EXPECT_EQ(messages.vus[0].texte, kIncomplet);
@@ -256,7 +285,8 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
 TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   marie();
   cliquer("Command2");
-  EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
+  EXPECT_EQ(fabrique.journal.prendre(),
+            (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
   ui::AnalysisWindow* premiere = f->fenetre_chargee(Vue::Caractere);
 
@@ -279,7 +309,9 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
     Vue vue;
     Appels appels;
   } cas[] = {
-      {"Command3", Vue::Plan, {"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}},
+      {"Command3",
+       Vue::Plan,
+       {"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}},
       {"Command8", Vue::Trace, {"caractere.calcul", "trace.charger", "trace.effacer", "trace.calcul"}},
       {"Command7", Vue::Annee, {"caractere.calcul", "annee.charger", "annee.effacer", "annee.calcul"}},
   };
@@ -429,7 +461,8 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
 
   // The next toggle loads it afresh.
   cliquer("Command2");
-  EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
+  EXPECT_EQ(fabrique.journal.prendre(),
+            (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
 }
 
@@ -515,6 +548,34 @@ TEST_F(FenetrePrincipale, APropos) {
   EXPECT_EQ(messages.vus[0].titre, "Zelto Version Pro");
   EXPECT_EQ(messages.vus[0].texte, "Zelto Version Pro 2.0");
   EXPECT_EQ(messages.vus[0].icone, ui::Icone::Information);
+}
+
+// The life trace, the lowest window (800 twips down, 9960 high), shows whole under the
+// strip (25 px) when the screen has room: 25 + 53 + 664 = 742 px of client area, with the
+// workspace's border; the width stays the designed 1238 px, which every window fits.
+TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
+  struct Cas {
+    const char* ecran;
+    QSize disponible;
+    QMargins cadre;
+    QSize taille;
+  };
+  const QMargins cadre(4, 30, 4, 4);
+  const Cas cas[] = {
+      {"1600x1000", {1600, 1000}, cadre, {1238, 742 + 2 + 20}},
+      {"1920x1080 with a panel", {1920, 1048}, cadre, {1238, 764}},
+      {"1366x768 with a panel", {1366, 740}, cadre, {1238, 740 - 34}},
+      {"1366x768 without a window manager", {1366, 768}, {}, {1238, 764}},
+      {"1024x600", {1024, 576}, cadre, {1016, 542}},
+      {"1280x720 at scale 1.5", {853, 480}, cadre, {845, 446}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ecran);
+    const QSize taille = main_window_size(c.disponible, c.cadre, 20, 1);
+    EXPECT_EQ(taille, c.taille);
+    EXPECT_LE(taille.width() + c.cadre.left() + c.cadre.right(), c.disponible.width());
+    EXPECT_LE(taille.height() + c.cadre.top() + c.cadre.bottom(), c.disponible.height());
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
@@ -202,6 +204,21 @@ TEST_F(AvecLesVraiesFenetres, TheFrameOfTheSumIsWholeUnderItsSign) {
     for (int y = static_cast<int>(bas.y() * echelle); y < std::ceil((bas.y() + 2) * echelle); ++y)
       EXPECT_EQ(QColor(image.pixel(sous_signe, y)).name(), QColor(image.pixel(milieu, y)).name())
           << "row " << y;
+  }
+}
+
+TEST_F(AvecLesVraiesFenetres, EachWindowOpensAtThePlaceOfItsRowAndTheWorkspaceShowsItWhole) {
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  // A screen with room: the main window as it opens there.
+  f->resize(main_window_size({1600, 1000}, {}, f->menuBar()->sizeHint().height(),
+                             f->findChild<QMdiArea*>("espace")->frameWidth()));
+  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  const QWidget* espace = f->findChild<QMdiArea*>("espace")->viewport();
+  for (const ViewRow& v : kViews) {
+    SCOPED_TRACE(v.key);
+    const QMdiSubWindow* cadre = f->fenetre_chargee(v.vue)->sous_fenetre();
+    EXPECT_EQ(cadre->geometry(), ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height));
+    EXPECT_TRUE(espace->rect().contains(cadre->geometry())) << espace->width() << "x" << espace->height();
   }
 }
 
