@@ -439,8 +439,7 @@ void Ouvrir::choisir(bool double_clic) {
   hote_.effacer();
   // Only the double-click closes the year view; the button leaves it showing.
   for (const ViewRow& v : kViews) {
-    const bool decharger =
-        v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
+    const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
     if (decharger && hote_.ouvert(v.vue)) hote_.decharger(v.vue);
   }
   hote_.remplir(vers_saisie(personne));

@@ -55,13 +55,13 @@ struct ViewRow {
   const char* key;    // `--view` and the export's member
   const char* title;  // window title, print dialog box, title line on paper
   zelto::Exporter exporter;
-  const char* strip_button;     // the main window's toggle button
-  MenuEntry menu;               // its toggle in "&Affichage"
-  MenuEntry definitions;        // its entry in "&Définitions"
-  const char* print_box;        // its check box in the print dialog
-  int print_rank;               // printed in this order in one job
-  int close_rank;               // unloaded in this order by "Fermer"
-  bool stores_person;           // its `calcul` checks the boxes and stores the person for the others
+  const char* strip_button;  // the main window's toggle button
+  MenuEntry menu;            // its toggle in "&Affichage"
+  MenuEntry definitions;     // its entry in "&Définitions"
+  const char* print_box;     // its check box in the print dialog
+  int print_rank;            // printed in this order in one job
+  int close_rank;            // unloaded in this order by "Fermer"
+  bool stores_person;        // its `calcul` checks the boxes and stores the person for the others
   bool recomputed_by_calculer;  // "Calculer" recomputes it when it is shown
   OnOpen on_open;
   Place place;

@@ -56,9 +56,9 @@ class ImprimantesCups final : public Imprimantes {
   Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
     cups_option_t* options = nullptr;
     int n = cupsAddOption("media", "A4", 0, &options);
-    const int travail =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
-                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n, options);
+    const int travail = cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
+                                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n,
+                                       options);
     cupsFreeOptions(n, options);
     if (travail > 0) return std::nullopt;
     return erreur(QStringLiteral("L'imprimante « %1 » a refusé le document : %2.")
@@ -150,8 +150,7 @@ QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
   QString base = personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne;
   // The names come from the user: none of their characters may lead the path elsewhere.
   for (QChar& c : base) {
-    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
-      c = QLatin1Char('_');
+    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   }
   QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dossier.isEmpty()) dossier = QDir::homePath();
@@ -208,9 +207,8 @@ struct TravailImpression::Etat {
     }
     if (imprimante == kFichierPdf) {
       if (fichier.isEmpty()) return echouer(QStringLiteral("Aucun fichier PDF n'est choisi."));
-      page =
-          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                      QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
+      page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                         QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
       sortie_fichier = std::make_unique<QSaveFile>(fichier);
       if (!sortie_fichier->open(QIODevice::WriteOnly)) {
         return echouer(QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
@@ -238,8 +236,7 @@ struct TravailImpression::Etat {
   }
 
   Echec page_suivante() {
-    if (pages > 0 && !pdf->newPage())
-      return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
+    if (pages > 0 && !pdf->newPage()) return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
     ++pages;
     return std::nullopt;
   }
@@ -250,8 +247,7 @@ struct TravailImpression::Etat {
   }
 };
 
-TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre)
-    : e_(std::make_unique<Etat>()) {
+TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre) : e_(std::make_unique<Etat>()) {
   e_->imprimante = std::move(imprimante);
   e_->fichier = std::move(fichier);
   e_->titre = std::move(titre);
@@ -361,8 +357,7 @@ const QString& TravailImpression::imprimante() const { return e_->imprimante; }
 
 TravailImpression& document() {
   Etat& e = etat();
-  if (!e.document)
-    e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
+  if (!e.document) e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
   return *e.document;
 }
 

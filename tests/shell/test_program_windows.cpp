@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -220,6 +221,51 @@ TEST_F(AvecLesVraiesFenetres, EachWindowOpensAtThePlaceOfItsRowAndTheWorkspaceSh
     EXPECT_EQ(cadre->geometry(), ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height));
     EXPECT_TRUE(espace->rect().contains(cadre->geometry())) << espace->width() << "x" << espace->height();
   }
+}
+
+// Where a caption's text ends, and where the text of a label to its right begins.
+int fin_du_texte(const QLabel* l) {
+  return l->contentsRect().left() + std::max(0, l->indent()) + l->fontMetrics().horizontalAdvance(l->text());
+}
+int debut_du_texte(const QWidget* w) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) {
+    if (!(l->alignment() & Qt::AlignLeft)) return l->width() - l->fontMetrics().horizontalAdvance(l->text());
+    return l->contentsRect().left() + std::max(0, l->indent());
+  }
+  return 0;  // a box: its frame
+}
+
+// A caption never touches the value or the box beside it.
+TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  std::vector<const QWidget*> racines{ui::control(f.get(), "Text1")->parentWidget()};
+  for (const Vue v : kVues) racines.push_back(f->fenetre_chargee(v));
+  int paires = 0;
+  for (const QWidget* racine : racines) {
+    for (const QLabel* legende : racine->findChildren<QLabel*>()) {
+      if (!legende->isVisibleTo(racine) || legende->text().isEmpty() || legende->wordWrap() ||
+          !(legende->alignment() & Qt::AlignLeft))
+        continue;
+      // The nearest control to its right on the same line, within reach of its text.
+      const QWidget* voisin = nullptr;
+      for (const QWidget* w : legende->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == legende || !w->isVisibleTo(racine) || !(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)))
+          continue;
+        const bool meme_ligne = std::abs(w->geometry().center().y() - legende->geometry().center().y()) <= 4;
+        const bool a_droite = w->x() > legende->x() && w->x() <= legende->x() + fin_du_texte(legende) + 12;
+        if (meme_ligne && a_droite && (!voisin || w->x() < voisin->x())) voisin = w;
+      }
+      if (!voisin) continue;
+      const auto* valeur = qobject_cast<const QLabel*>(voisin);
+      if (valeur && valeur->text().isEmpty()) continue;
+      ++paires;
+      const int ecart = voisin->x() + debut_du_texte(voisin) - (legende->x() + fin_du_texte(legende));
+      EXPECT_GE(ecart, 3) << legende->objectName().toStdString() << " \"" << legende->text().toStdString()
+                          << "\" and " << voisin->objectName().toStdString();
+    }
+  }
+  EXPECT_GE(paires, 9);
 }
 
 }  // namespace
