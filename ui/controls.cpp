@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -87,6 +90,18 @@ QWidget* make(QWidget* parent, const ControlSpec& s) {
       t->setReadOnly(true);
       t->setLineWrapMode(QPlainTextEdit::NoWrap);
       t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      // The application style draws the thumb nearly as light as its track (#F7F7F7 on
+      // #E6E6E6); the classic style draws a raised thumb on a dotted track, which shows
+      // where the long report has been scrolled to.
+      if (QStyle* classique = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classique->setParent(t);
+        for (QScrollBar* barre : {t->verticalScrollBar(), t->horizontalScrollBar()}) {
+          barre->setStyle(classique);
+          QPalette p = barre->palette();
+          p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));  // the classic button face
+          barre->setPalette(p);
+        }
+      }
       return t;
     }
   }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/person.h"
+#include "shell/app_icon.h"
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
 #include "shell/f_mdi.h"
@@ -550,6 +551,18 @@ TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
     EXPECT_EQ(taille, c.taille);
     EXPECT_LE(taille.width() + c.cadre.left() + c.cadre.right(), c.disponible.width());
     EXPECT_LE(taille.height() + c.cadre.top() + c.cadre.bottom(), c.disponible.height());
+  }
+}
+
+// The window icon is drawn at the size it is shown in device pixels, never enlarged.
+TEST(IconeProgramme, DrawnAtEveryScale) {
+  const QIcon icone = icone_programme();
+  for (const qreal echelle : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(echelle);
+    const QPixmap p = icone.pixmap(QSize(16, 16), echelle);
+    const int pixels = qRound(16 * echelle);
+    EXPECT_EQ(p.size(), QSize(pixels, pixels));
+    EXPECT_EQ(p.toImage(), icone_dessinee(pixels).toImage());
   }
 }
 

@@ -10,7 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <map>
 #include <vector>
@@ -266,6 +270,48 @@ TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
     }
   }
   EXPECT_GE(paires, 9);
+}
+
+// The mean colour of a rectangle of an image.
+QColor moyenne(const QImage& image, const QRect& r) {
+  long rouge = 0, vert = 0, bleu = 0, n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x, ++n) {
+      const QRgb c = image.pixel(x, y);
+      rouge += qRed(c);
+      vert += qGreen(c);
+      bleu += qBlue(c);
+    }
+  return n ? QColor(rouge / n, vert / n, bleu / n) : QColor();
+}
+
+// The thumb of the life trace's report stands out from its track.
+TEST_F(AvecLesVraiesFenetres, TheReportsScrollThumbStandsOutFromItsTrack) {
+  saisir("Marie", "Dupont", "12", "7", "1975");
+  cliquer("Command8");
+  auto* rapport = f->fenetre_chargee(Vue::Trace)->findChild<QPlainTextEdit*>();
+  ASSERT_NE(rapport, nullptr);
+  QScrollBar* barre = rapport->verticalScrollBar();
+  ASSERT_GT(barre->maximum(), 0);
+  const QImage image = barre->grab().toImage();
+  QStyleOptionSlider option;
+  option.initFrom(barre);
+  option.subControls = QStyle::SC_All;
+  option.orientation = barre->orientation();
+  option.minimum = barre->minimum();
+  option.maximum = barre->maximum();
+  option.sliderPosition = option.sliderValue = barre->value();
+  option.pageStep = barre->pageStep();
+  option.singleStep = barre->singleStep();
+  const QRect curseur = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, barre);
+  const QRect piste = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, barre);
+  ASSERT_FALSE(curseur.isEmpty());
+  ASSERT_FALSE(piste.isEmpty());
+  // The thumb's edges included: a raised thumb shows by its border as much as by its colour.
+  const QColor a = moyenne(image, curseur);
+  const QColor b = moyenne(image, piste);
+  const int ecart_max = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  EXPECT_GE(ecart_max, 40) << a.name().toStdString() << " on " << b.name().toStdString();
 }
 
 }  // namespace
