@@ -17,9 +17,9 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <map>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "shell/f_mdi.h"
 #include "tests/support/saisie_fmdi.h"
@@ -254,7 +254,8 @@ TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
       // The nearest control to its right on the same line, within reach of its text.
       const QWidget* voisin = nullptr;
       for (const QWidget* w : legende->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w == legende || !w->isVisibleTo(racine) || !(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)))
+        if (w == legende || !w->isVisibleTo(racine) ||
+            !(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)))
           continue;
         const bool meme_ligne = std::abs(w->geometry().center().y() - legende->geometry().center().y()) <= 4;
         const bool a_droite = w->x() > legende->x() && w->x() <= legende->x() + fin_du_texte(legende) + 12;
@@ -303,14 +304,17 @@ TEST_F(AvecLesVraiesFenetres, TheReportsScrollThumbStandsOutFromItsTrack) {
   option.sliderPosition = option.sliderValue = barre->value();
   option.pageStep = barre->pageStep();
   option.singleStep = barre->singleStep();
-  const QRect curseur = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, barre);
-  const QRect piste = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, barre);
+  const QRect curseur =
+      barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, barre);
+  const QRect piste =
+      barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, barre);
   ASSERT_FALSE(curseur.isEmpty());
   ASSERT_FALSE(piste.isEmpty());
   // The thumb's edges included: a raised thumb shows by its border as much as by its colour.
   const QColor a = moyenne(image, curseur);
   const QColor b = moyenne(image, piste);
-  const int ecart_max = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  const int ecart_max =
+      std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
   EXPECT_GE(ecart_max, 40) << a.name().toStdString() << " on " << b.name().toStdString();
 }
 
