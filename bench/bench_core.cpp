@@ -6,7 +6,7 @@
 namespace {
 
 // A name of some thirty characters with accents, a hyphen, an apostrophe and blanks.
-const zelto::Texte kNom = U"Marie-Hélène d'Aubigné Dupontel";
+const zelto::Text kNom = U"Marie-Hélène d'Aubigné Dupontel";
 
 void BM_SommesDeLettres(benchmark::State& state) {
   for (auto _ : state) {

@@ -8,7 +8,7 @@ namespace zelto {
 namespace {
 
 char32_t replier(char32_t c) {
-  switch (minuscule(c)) {
+  switch (to_lower(c)) {
     case 0xE0:  // à
     case 0xE2:  // â
       return U'A';
@@ -20,7 +20,7 @@ char32_t replier(char32_t c) {
     case 0xF4: return U'O';  // ô
     case 0xF9: return U'U';  // ù
     case 0xE7: return U'C';  // ç
-    default: return majuscule(minuscule(c));
+    default: return to_upper(to_lower(c));
   }
 }
 
@@ -32,19 +32,19 @@ int valeur_lettre(char32_t c) {
   return static_cast<int>((r - U'A') % 9) + 1;
 }
 
-int valeur_lettre(TexteVue texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
+int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
 std::string texte_lettre(char32_t c) {
-  return vers_utf8(TexteVue(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
+  return to_utf8(TextView(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
 }
 
-Texte lettre_sans_accent(TexteVue texte) {
+Text lettre_sans_accent(TextView texte) {
   if (texte.empty()) return {};
-  return Texte(1, replier(texte.front()));
+  return Text(1, replier(texte.front()));
 }
 
 bool est_voyelle(char32_t c) {
-  switch (majuscule(c)) {
+  switch (to_upper(c)) {
     case U'A':
     case U'E':
     case U'I':
@@ -55,31 +55,31 @@ bool est_voyelle(char32_t c) {
   }
 }
 
-bool est_voyelle(TexteVue texte) { return !texte.empty() && est_voyelle(texte.front()); }
+bool est_voyelle(TextView texte) { return !texte.empty() && est_voyelle(texte.front()); }
 
-float somme_lettres(TexteVue texte) {
+float somme_lettres(TextView texte) {
   float somme = 0;
-  for (char32_t c : texte) somme += static_cast<float>(valeur_lettre(majuscule(c)));
+  for (char32_t c : texte) somme += static_cast<float>(valeur_lettre(to_upper(c)));
   return somme;
 }
 
-float somme_voyelles(TexteVue texte) {
+float somme_voyelles(TextView texte) {
   float somme = 0;
   for (char32_t c : texte)
     if (est_voyelle(c)) somme += static_cast<float>(valeur_lettre(c));
   return somme;
 }
 
-float somme_consonnes(TexteVue texte) {
+float somme_consonnes(TextView texte) {
   float somme = 0;
   for (char32_t c : texte)
     if (!est_voyelle(c)) somme += static_cast<float>(valeur_lettre(c));
   return somme;
 }
 
-Texte lettres_seules(TexteVue texte) {
-  Texte out;
-  for (char32_t c : en_majuscules(sans_blancs(texte)))
+Text lettres_seules(TextView texte) {
+  Text out;
+  for (char32_t c : to_upper(trim_blanks(texte)))
     if (c >= U'A' && c <= U'Z') out.push_back(c);
   return out;
 }

@@ -21,20 +21,20 @@ std::array<int, 2> debuts_sous_cycles(std::int32_t total_date) {
 
 int maison_profection(int age) { return 12 - (age + 11) % 12; }
 
-Texte marche_des_lettres(TexteVue lettres, DureeLettre duree) {
-  Texte passe;
+Text marche_des_lettres(TextView lettres, DureeLettre duree) {
+  Text passe;
   for (char32_t c : lettres) {
     const int annees = duree == DureeLettre::UnAn ? 1 : duree == DureeLettre::NeufAns ? 9 : valeur_lettre(c);
     passe.append(static_cast<std::size_t>(annees), c);
   }
   // A pass that adds nothing would never lengthen the walk.
   if (passe.empty()) return {};
-  Texte marche;
+  Text marche;
   while (marche.size() < kAnneesMarche) marche += passe;
   return marche;
 }
 
-std::optional<char32_t> lettre_de_l_annee(TexteVue marche, int rang) {
+std::optional<char32_t> lettre_de_l_annee(TextView marche, int rang) {
   if (marche.empty() || rang < 1) return std::nullopt;
   return marche[static_cast<std::size_t>(rang - 1) % marche.size()];
 }

@@ -47,11 +47,11 @@ inline constexpr std::size_t kAnneesMarche = 120;
 
 // The letters (A..Z) in turn, each written once per year it lasts, in whole passes repeated
 // until kAnneesMarche years are covered; empty when there is no letter.
-Texte marche_des_lettres(TexteVue lettres, DureeLettre duree);
+Text marche_des_lettres(TextView lettres, DureeLettre duree);
 
 // The letter of year `rang` of a walk, counted from 1 and starting the pass again past the
 // end; none for an empty walk or a rank below 1.
-std::optional<char32_t> lettre_de_l_annee(TexteVue marche, int rang);
+std::optional<char32_t> lettre_de_l_annee(TextView marche, int rang);
 
 // The aura of a passage letter: reduire(its value + the one-digit life path).
 int aura(char32_t passage, int chemin);

@@ -7,7 +7,7 @@
 
 namespace zelto {
 
-std::array<std::int16_t, 10> compter_inclusions(TexteVue texte) {
+std::array<std::int16_t, 10> compter_inclusions(TextView texte) {
   std::array<std::int16_t, 10> incl{};
   for (std::size_t i = 0; i < texte.size(); ++i) ++incl[static_cast<std::size_t>(valeur_lettre(texte.substr(i, 1)))];
   return incl;
@@ -24,7 +24,7 @@ bool reduit_a_un_karma(const std::array<std::int16_t, 10>& incl, std::int32_t to
 namespace {
 
 template <typename Test>
-int ecart(TexteVue s, Test garder) {
+int ecart(TextView s, Test garder) {
   int premier = 0, dernier = 0;
   for (std::size_t i = 0; i < s.size(); ++i)
     if (garder(s[i])) {
@@ -41,7 +41,7 @@ int ecart(TexteVue s, Test garder) {
 
 }  // namespace
 
-Ecarts calculer_ecarts(TexteVue s) {
+Ecarts calculer_ecarts(TextView s) {
   Ecarts e;
   e.voyelles = ecart(s, [](char32_t c) { return est_voyelle(c); });
   e.consonnes = ecart(s, [](char32_t c) { return !est_voyelle(c); });

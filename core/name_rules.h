@@ -11,7 +11,7 @@ namespace zelto {
 
 // incl[k]: how many characters of the text are worth k (incl[0] counts blanks, hyphens,
 // apostrophes, digits and unfolded letters).
-std::array<std::int16_t, 10> compter_inclusions(TexteVue texte);
+std::array<std::int16_t, 10> compter_inclusions(TextView texte);
 
 // A number from 1 to 9 is a karma when no letter of the name is worth it.
 bool est_karma(const std::array<std::int16_t, 10>& incl, int chiffre);
@@ -26,7 +26,7 @@ struct Ecarts {
 
   bool operator==(const Ecarts&) const = default;
 };
-Ecarts calculer_ecarts(TexteVue texte);
+Ecarts calculer_ecarts(TextView texte);
 
 // The life path diagram: A0..A2 the month, day and year; A3..A6 the apogees (sums of the
 // one-digit reductions); C7..C10 the challenges (differences). Masters stay unreduced.

@@ -14,7 +14,7 @@ CheckFailure erreur(const char* message, Champ focus) { return {message, "Erreur
 bool chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 struct Champdate {
-  const Texte& texte;
+  const Text& texte;
   double min;
   double max;
   const char* message;
@@ -25,7 +25,7 @@ struct Champdate {
 // Number test, range test on the value as read, then the value stored rounded to a
 // 16-bit integer with halves going to even.
 std::optional<CheckFailure> verifier_date(const Champdate& champ) {
-  const Texte t = sans_blancs(champ.texte);
+  const Text t = trim_blanks(champ.texte);
   if (!est_numerique(t)) return erreur(champ.message, champ.focus);
   const double v = valeur_numerique(t);
   if (!(v >= champ.min && v <= champ.max)) return erreur(champ.message, champ.focus);
@@ -36,7 +36,7 @@ std::optional<CheckFailure> verifier_date(const Champdate& champ) {
 }
 
 CheckOutcome verifier_dates(const PersonInput& s, PersonRecord& stockee) {
-  if (sans_blancs(s.jour).empty() && sans_blancs(s.mois).empty() && sans_blancs(s.annee).empty())
+  if (trim_blanks(s.jour).empty() && trim_blanks(s.mois).empty() && trim_blanks(s.annee).empty())
     return {std::nullopt, false};
   const Champdate champs[] = {
       {s.jour, 1, 31, "Jour incorrect", Champ::Text3, stockee.jour},
@@ -51,18 +51,18 @@ CheckOutcome verifier_dates(const PersonInput& s, PersonRecord& stockee) {
 }  // namespace
 
 std::optional<CheckFailure> verifier_complet(const PersonInput& s) {
-  for (const Texte* t : {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee})
-    if (sans_blancs(*t).empty()) return CheckFailure{kMessageIncomplet, "Attention", std::nullopt};
+  for (const Text* t : {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee})
+    if (trim_blanks(*t).empty()) return CheckFailure{kMessageIncomplet, "Attention", std::nullopt};
   return std::nullopt;
 }
 
 CheckOutcome verifier_caractere(const PersonInput& s, PersonRecord& stockee) {
-  const Texte prenom = sans_blancs(s.prenom);
+  const Text prenom = trim_blanks(s.prenom);
   if (prenom.empty()) return {erreur("Le prénom doit être saisi", Champ::Text1), false};
   if (prenom.size() > kLongueurNomMax)
     return {erreur("Le prénom est trop long (1000 caractères au plus)", Champ::Text1), false};
   stockee.prenom = prenom;
-  const Texte nom = sans_blancs(s.nom);
+  const Text nom = trim_blanks(s.nom);
   if (nom.empty()) return {erreur("Le nom doit être saisi", Champ::Text2), false};
   if (nom.size() > kLongueurNomMax)
     return {erreur("Le nom est trop long (1000 caractères au plus)", Champ::Text2), false};
@@ -74,8 +74,8 @@ CheckOutcome verifier_plan(const PersonInput& s, PersonRecord& stockee) {
   return verifier_dates(s, stockee);
 }
 
-bool est_numerique(TexteVue texte) {
-  const Texte t = sans_blancs(texte);
+bool est_numerique(TextView texte) {
+  const Text t = trim_blanks(texte);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == U'+' || t[i] == U'-')) ++i;
   std::size_t chiffres = 0;
@@ -95,8 +95,8 @@ bool est_numerique(TexteVue texte) {
   return i == t.size();
 }
 
-double valeur_numerique(TexteVue texte) {
-  const Texte t = sans_blancs(texte);
+double valeur_numerique(TextView texte) {
+  const Text t = trim_blanks(texte);
   // Only the characters that can belong to a number with "." as decimal point are read.
   std::string ascii;
   std::size_t i = 0;
@@ -129,11 +129,11 @@ double valeur_numerique(TexteVue texte) {
 std::int32_t total_date(const PersonRecord& p) { return std::int32_t{p.jour} + p.mois + p.annee; }
 
 std::int32_t total_date_retenu(const PersonRecord& p, const CheckOutcome& controle) {
-  return controle.dates_verifiees ? total_date(p) : 0;
+  return controle.dates_checked ? total_date(p) : 0;
 }
 
 PersonTotals totaux_personne(const PersonRecord& p, std::int32_t total_date) {
-  const Texte s = p.prenom + p.nom;
+  const Text s = p.prenom + p.nom;
   return {vers_entier16(somme_voyelles(s)), vers_entier16(somme_consonnes(s)),
           vers_entier16(somme_lettres(s)), total_date};
 }

@@ -12,17 +12,17 @@ namespace zelto {
 
 // The five boxes of the main window, as typed (untrimmed).
 struct PersonInput {
-  Texte prenom;  // Text1
-  Texte nom;     // Text2
-  Texte jour;    // Text3
-  Texte mois;    // Text4
-  Texte annee;   // Text5
+  Text prenom;  // Text1
+  Text nom;     // Text2
+  Text jour;    // Text3
+  Text mois;    // Text4
+  Text annee;   // Text5
 };
 
 // The stored copy: starts empty, changed field by field only by the field checks.
 struct PersonRecord {
-  Texte prenom;
-  Texte nom;
+  Text prenom;
+  Text nom;
   std::int16_t jour = 0;
   std::int16_t mois = 0;
   std::int16_t annee = 0;
@@ -60,8 +60,8 @@ struct CheckFailure {
 };
 
 struct CheckOutcome {
-  std::optional<CheckFailure> echec;
-  bool dates_verifiees = false;  // false when the three date boxes were blank and skipped
+  std::optional<CheckFailure> failure;
+  bool dates_checked = false;  // false when the three date boxes were blank and skipped
 
   bool ok() const { return !echec.has_value(); }
 };
@@ -85,9 +85,9 @@ CheckOutcome verifier_plan(const PersonInput& saisie, PersonRecord& stockee);
 
 // The number test of a date box: a trimmed, non-empty decimal number (sign, "." or ","
 // as decimal separator, exponent).
-bool est_numerique(TexteVue texte);
+bool est_numerique(TextView texte);
 // The leading decimal number of the text, with "." as the decimal point ("12,5" reads 12).
-double valeur_numerique(TexteVue texte);
+double valeur_numerique(TextView texte);
 
 // The date total d + m + y, from which the life path, its periods and sub-cycles are drawn.
 std::int32_t total_date(const PersonRecord& personne);

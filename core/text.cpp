@@ -17,8 +17,8 @@ bool est_blanc(char32_t c) { return c == U' '; }
 
 }  // namespace
 
-Texte depuis_utf8(std::string_view s) {
-  Texte out;
+Text from_utf8(std::string_view s) {
+  Text out;
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
@@ -65,7 +65,7 @@ Texte depuis_utf8(std::string_view s) {
   return out;
 }
 
-std::string vers_utf8(TexteVue texte) {
+std::string to_utf8(TextView texte) {
   std::string out;
   out.reserve(texte.size());
   for (char32_t c : texte) {
@@ -88,7 +88,7 @@ std::string vers_utf8(TexteVue texte) {
   return out;
 }
 
-std::optional<unsigned char> code_cp1252(char32_t c) {
+std::optional<unsigned char> cp1252_code(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kHaut.size(); ++i) {
     // The five unassigned bytes stand for themselves, so that whatever was read writes back.
@@ -98,7 +98,7 @@ std::optional<unsigned char> code_cp1252(char32_t c) {
   return std::nullopt;
 }
 
-char32_t depuis_cp1252(unsigned char octet) {
+char32_t from_cp1252(unsigned char octet) {
   if (octet >= 0x80 && octet <= 0x9F) {
     const char32_t c = kHaut[octet - 0x80];
     return c != 0 ? c : octet;
@@ -106,25 +106,25 @@ char32_t depuis_cp1252(unsigned char octet) {
   return octet;
 }
 
-std::optional<std::string> encoder_cp1252(TexteVue texte) {
+std::optional<std::string> encode_cp1252(TextView texte) {
   std::string out;
   out.reserve(texte.size());
   for (char32_t c : texte) {
-    const auto code = code_cp1252(c);
+    const auto code = cp1252_code(c);
     if (!code) return std::nullopt;
     out.push_back(static_cast<char>(*code));
   }
   return out;
 }
 
-Texte decoder_cp1252(std::string_view octets) {
-  Texte out;
+Text decode_cp1252(std::string_view octets) {
+  Text out;
   out.reserve(octets.size());
-  for (char o : octets) out.push_back(depuis_cp1252(static_cast<unsigned char>(o)));
+  for (char o : octets) out.push_back(from_cp1252(static_cast<unsigned char>(o)));
   return out;
 }
 
-char32_t majuscule(char32_t c) {
+char32_t to_upper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   switch (c) {
@@ -136,7 +136,7 @@ char32_t majuscule(char32_t c) {
   }
 }
 
-char32_t minuscule(char32_t c) {
+char32_t to_lower(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 0x20;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   switch (c) {
@@ -148,21 +148,21 @@ char32_t minuscule(char32_t c) {
   }
 }
 
-Texte en_majuscules(TexteVue texte) {
-  Texte out(texte);
-  for (char32_t& c : out) c = majuscule(c);
+Text to_upper(TextView texte) {
+  Text out(texte);
+  for (char32_t& c : out) c = to_upper(c);
   return out;
 }
 
-Texte sans_blancs(TexteVue texte) {
+Text trim_blanks(TextView texte) {
   std::size_t debut = 0;
   std::size_t fin = texte.size();
   while (debut < fin && est_blanc(texte[debut])) ++debut;
   while (fin > debut && est_blanc(texte[fin - 1])) --fin;
-  return Texte(texte.substr(debut, fin - debut));
+  return Text(texte.substr(debut, fin - debut));
 }
 
-std::string sans_blancs(std::string_view texte) {
+std::string trim_blanks(std::string_view texte) {
   std::size_t debut = 0;
   std::size_t fin = texte.size();
   while (debut < fin && texte[debut] == ' ') ++debut;

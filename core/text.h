@@ -1,6 +1,6 @@
 // Text handling shared by the whole program.
 //
-// Names travel through the core as UTF-32 (`Texte`, one element per character) so that
+// Names travel through the core as UTF-32 (`Text`, one element per character) so that
 // every letter rule looks at exactly one character at a time. Label captions and the
 // export are UTF-8 (`std::string`). The Western European repertoire of the saved-people
 // file is Windows-1252; its case pairs are the only case mapping the letter rules use.
@@ -12,31 +12,31 @@
 
 namespace zelto {
 
-using Texte = std::u32string;
-using TexteVue = std::u32string_view;
+using Text = std::u32string;
+using TextView = std::u32string_view;
 
 // UTF-8 <-> UTF-32. Malformed UTF-8 sequences become U+FFFD.
-Texte depuis_utf8(std::string_view utf8);
-std::string vers_utf8(TexteVue texte);
+Text from_utf8(std::string_view utf8);
+std::string to_utf8(TextView texte);
 
 // Windows-1252 code of a character, or nothing when the code page cannot hold it.
-std::optional<unsigned char> code_cp1252(char32_t c);
+std::optional<unsigned char> cp1252_code(char32_t c);
 // The character of a Windows-1252 byte (the five unassigned bytes map to themselves,
 // as Windows does when it converts them).
-char32_t depuis_cp1252(unsigned char octet);
+char32_t from_cp1252(unsigned char octet);
 
 // A whole text in Windows-1252, or nothing when one of its characters has no code.
-std::optional<std::string> encoder_cp1252(TexteVue texte);
-Texte decoder_cp1252(std::string_view octets);
+std::optional<std::string> encode_cp1252(TextView texte);
+Text decode_cp1252(std::string_view octets);
 
 // Case mapping of the Windows-1252 letter pairs (a/A ... é/É, š/Š, œ/Œ, ž/Ž, ÿ/Ÿ).
 // Any other character, inside the code page or not, is returned unchanged.
-char32_t majuscule(char32_t c);
-char32_t minuscule(char32_t c);
-Texte en_majuscules(TexteVue texte);
+char32_t to_upper(char32_t c);
+char32_t to_lower(char32_t c);
+Text to_upper(TextView texte);
 
 // Leading and trailing blanks (spaces) removed, as the input boxes are read.
-Texte sans_blancs(TexteVue texte);
-std::string sans_blancs(std::string_view texte);
+Text trim_blanks(TextView texte);
+std::string trim_blanks(std::string_view texte);
 
 }  // namespace zelto

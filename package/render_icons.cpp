@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: zelto_render_icons FOLDER SIZE...\n";
     return 64;
   }
-  const QIcon icone = shell::icone_programme();
+  const QIcon icone = shell::program_icon();
   for (const QString& texte : args.mid(2)) {
     const int taille = texte.toInt();
     const QPixmap image = icone.pixmap(QSize(taille, taille));

@@ -79,6 +79,6 @@ class VectorIconEngine final : public QIconEngine {
 
 QPixmap icone_dessinee(int pixels) { return dessiner(pixels); }
 
-QIcon icone_programme() { return QIcon(new VectorIconEngine); }
+QIcon program_icon() { return QIcon(new VectorIconEngine); }
 
 }  // namespace shell

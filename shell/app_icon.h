@@ -7,7 +7,7 @@
 namespace shell {
 
 // Drawn at whatever size and scale factor it is shown.
-QIcon icone_programme();
+QIcon program_icon();
 // The drawing alone, `pixels` wide.
 QPixmap icone_dessinee(int pixels);
 

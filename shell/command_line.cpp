@@ -34,9 +34,9 @@ constexpr const char* kIndice = "Essayez « zelto --help ».\n";
 
 }  // namespace
 
-const char* version_programme() { return ZELTO_VERSION; }
+const char* program_version() { return ZELTO_VERSION; }
 
-std::optional<int> lire_ligne_de_commande(const std::vector<std::string>& args, bool apres_qt,
+std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt,
                                           std::ostream& out, std::ostream& err) {
   if (args.empty()) return std::nullopt;
   const std::string& premier = args[0];
@@ -45,7 +45,7 @@ std::optional<int> lire_ligne_de_commande(const std::vector<std::string>& args, 
     return kExitOk;
   }
   if (premier == "--version") {
-    out << "zelto " << version_programme() << "\n";
+    out << "zelto " << program_version() << "\n";
     return kExitOk;
   }
   // Every option of Qt starts with a dash; before Qt has read them, such an argument may be one.

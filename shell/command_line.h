@@ -11,13 +11,13 @@
 namespace shell {
 
 // The version that `zelto --version` prints and the package carries.
-const char* version_programme();
+const char* program_version();
 
 // `args` are the arguments after the program's name, `apres_qt` tells whether Qt has taken
 // its options out of them. Returns the exit status when the program ends here: 0 after
 // the help or the version, 64 for an unknown command or option. Without a value, the
 // window opens.
-std::optional<int> lire_ligne_de_commande(const std::vector<std::string>& args, bool apres_qt,
+std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt,
                                           std::ostream& out, std::ostream& err);
 
 }  // namespace shell

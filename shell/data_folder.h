@@ -17,16 +17,16 @@ struct DataFolder {
 // The user's per-user data folder as the platform reports it, without creating it: the
 // XDG data home on Linux (~/.local/share by default), the roaming application data folder
 // on Windows. Empty when the platform has none.
-QString dossier_donnees_utilisateur();
+QString user_data_folder();
 
 // The folder of the running program.
-QString dossier_programme();
+QString program_folder();
 
 // Chooses and creates the data folder from the user's data folder (may be empty) and the
 // program's folder.
-DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QString& programme);
+DataFolder choose_data_folder(const QString& donnees_utilisateur, const QString& programme);
 
 // Tells the user, once, when saving will not be possible.
-void annoncer_dossier_donnees(QWidget* parent, const DataFolder& dossier);
+void announce_data_folder(QWidget* parent, const DataFolder& dossier);
 
 }  // namespace shell

@@ -10,23 +10,23 @@ namespace shell {
 
 namespace {
 
-QString qt(const zelto::Texte& t) { return QString::fromStdU32String(t); }
+QString qt(const zelto::Text& t) { return QString::fromStdU32String(t); }
 
-void afficher_erreur(QWidget* parent, const ErreurFichier& e) {
-  ui::messages().afficher(parent, "Erreur", QString::fromStdString(e.message), ui::Icone::Exclamation);
+void afficher_erreur(QWidget* parent, const FileError& e) {
+  ui::messages().show(parent, "Erreur", QString::fromStdString(e.message), ui::Icon::Exclamation);
 }
 
 }  // namespace
 
-IssueEnregistrement enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
+SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
                                          QWidget* parent) {
-  const SavedPerson personne = depuis_saisie(boites.saisie());
+  const SavedPerson personne = from_input(boites.input());
   // Refused before anything is read or written: the format has no escaping.
-  if (const auto refus = refus_enregistrement(personne)) {
-    ui::messages().afficher(parent, "Attention", QString::fromStdString(refus->message),
-                            ui::Icone::Exclamation);
-    boites.donner_focus(refus->champ);
-    return IssueEnregistrement::Refuse;
+  if (const auto refus = save_refusal(personne)) {
+    ui::messages().show(parent, "Attention", QString::fromStdString(refus->message),
+                            ui::Icon::Exclamation);
+    boites.focus_box(refus->champ);
+    return SaveOutcome::Refuse;
   }
 
   // The file is read and written under the lock, so another copy's save made meanwhile is
@@ -39,20 +39,20 @@ IssueEnregistrement enregistrer_personne(ui::PersonBoxes& boites, const std::fil
     const auto erreur = rewrite_people(
         dossier,
         [&](const PeopleFile& fichier) -> std::optional<std::string> {
-          if (!accord && trouver_personne(fichier, personne.prenom, personne.nom)) {
+          if (!accord && find_person(fichier, personne.prenom, personne.nom)) {
             question = true;
             return std::nullopt;
           }
-          return contenu_apres_enregistrement(fichier, personne);
+          return content_after_save(fichier, personne);
         },
         attente.wait());
     if (erreur) {
       afficher_erreur(parent, *erreur);
-      return IssueEnregistrement::Echec;
+      return SaveOutcome::PrintFailure;
     }
-    if (!question) return IssueEnregistrement::Ecrit;
+    if (!question) return SaveOutcome::Ecrit;
     const QString texte = qt(personne.prenom) + " " + qt(personne.nom) + " a déjà été enregistré, modifier ?";
-    if (!ui::messages().demander_oui_non(parent, "Attention", texte)) return IssueEnregistrement::Abandonne;
+    if (!ui::messages().ask_yes_no(parent, "Attention", texte)) return SaveOutcome::Abandonne;
     accord = true;
   }
 }

@@ -13,15 +13,15 @@ class QWidget;
 
 namespace shell {
 
-enum class IssueEnregistrement {
+enum class SaveOutcome {
   Ecrit,      // the file was rewritten (and the backup refreshed)
   Abandonne,  // "No" to the replacement question: no file touched
   Refuse,     // a text the file cannot hold: nothing touched, focus in that box
-  Echec,      // the file could not be read or written, or another copy kept the lock too
+  PrintFailure,      // the file could not be read or written, or another copy kept the lock too
               // long: message shown, nothing changed
 };
 
-IssueEnregistrement enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
+SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
                                          QWidget* parent);
 
 }  // namespace shell

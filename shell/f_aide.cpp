@@ -237,7 +237,7 @@ FAide::FAide(Vue vue, QWidget* parent)
   }
 
   const ControlSpec titre[] = {{.kind = Kind::Label, .name = "Label1", .left = 0, .top = 0, .width = 12255,
-                                .height = 375, .caption = m.titre, .font = kPolice12Gras,
+                                .height = 375, .caption = m.title, .font = kPolice12Gras,
                                 .back_color = zelto::kJaunePale, .alignment = Qt::AlignHCenter | Qt::AlignTop}};
   ui::build_controls(this, titre);
 

@@ -81,9 +81,9 @@ FImprimer::FImprimer(PrintHost& hote, QWidget* parent) : QDialog(parent), hote_(
 }
 
 void FImprimer::charger() {
-  const QString courante = ui::imprimante_courante();
+  const QString courante = ui::current_printer();
   int position = -1;
-  const QStringList noms = ui::liste_imprimantes();
+  const QStringList noms = ui::printer_list();
   for (int i = 0; i < noms.size(); ++i) {
     liste_->addItem(noms[i]);
     if (noms[i] == courante) {
@@ -101,20 +101,20 @@ void FImprimer::ok() {
   for (const ViewRow& v : kViews) pages[v.vue] = cases_[static_cast<std::size_t>(v.vue)]->isChecked();
   const QString choix = liste_->currentText();
   if (choix == ui::kFichierPdf && !pages.none()) {
-    const auto [prenom, nom] = hote_.noms();
-    const std::optional<QString> chemin = ui::choix_fichier_pdf().demander(this, ui::fichier_pdf_propose(prenom, nom));
+    const auto [prenom, nom] = hote_.names();
+    const std::optional<QString> chemin = ui::pdf_file_chooser().ask(this, ui::proposed_pdf_file(prenom, nom));
     if (!chemin) return;  // no file: back to the dialog, nothing printed
-    ui::fixer_fichier_pdf(*chemin);
+    ui::set_pdf_file(*chemin);
   }
   // A name typed by hand that no printer has leaves the current printer as it was.
-  ui::SelectPrinter(choix);
-  ui::Echec echec;
+  ui::select_printer(choix);
+  ui::PrintFailure echec;
   {
-    ui::CurseurOccupe occupe;
+    ui::BusyCursor occupe;
     echec = print_pages(hote_, pages);
   }
-  if (!depart_.isEmpty()) ui::SelectPrinter(depart_);
-  if (echec) ui::messages().afficher(this, QStringLiteral("Erreur"), echec->message, ui::Icone::Exclamation);
+  if (!depart_.isEmpty()) ui::select_printer(depart_);
+  if (echec) ui::messages().show(this, QStringLiteral("Erreur"), echec->message, ui::Icon::Exclamation);
   accept();
 }
 

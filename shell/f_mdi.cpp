@@ -64,7 +64,7 @@ constexpr const char* kOrdreTab[] = {"Command1", "Command4", "Text1",    "Text2"
 
 constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 
-zelto::Texte texte(const QString& s) { return ui::texte_saisi(s); }
+zelto::Text texte(const QString& s) { return ui::typed_text(s); }
 
 // The main window as printing sees it: the dialog computes and shows a window the way the
 // toggles do, but a window shown only for printing is hidden again without its tick.
@@ -72,15 +72,15 @@ class HoteMdi final : public PrintHost {
  public:
   explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
 
-  bool ouverte(Vue v) const override { return mdi_.ouvert(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
-  void cacher(Vue v) override {
-    mdi_.cacher(v);
-    mdi_.fixer_ouvert(v, false);
+  bool is_open(Vue v) const override { return mdi_.is_open(v); }
+  void compute_and_show(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
+  void hide_view(Vue v) override {
+    mdi_.hide_view(v);
+    mdi_.set_open(v, false);
   }
-  ui::Echec imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
+  ui::PrintFailure imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
   // The person the windows were computed for; before any computation, the one typed.
-  std::pair<QString, QString> noms() const override {
+  std::pair<QString, QString> names() const override {
     const zelto::PersonRecord& p = mdi_.personne().record;
     if (!p.prenom.empty() || !p.nom.empty())
       return {QString::fromStdU32String(p.prenom), QString::fromStdU32String(p.nom)};
@@ -211,14 +211,14 @@ QLineEdit* FMdi::boite(zelto::Champ champ) const {
   return ui::control<QLineEdit>(this, kNomsBoites[static_cast<int>(champ)]);
 }
 
-zelto::PersonInput FMdi::saisie() const {
+zelto::PersonInput FMdi::input() const {
   using zelto::Champ;
   return {texte(boite(Champ::Text1)->text()), texte(boite(Champ::Text2)->text()),
           texte(boite(Champ::Text3)->text()), texte(boite(Champ::Text4)->text()),
           texte(boite(Champ::Text5)->text())};
 }
 
-void FMdi::donner_focus(zelto::Champ champ) {
+void FMdi::focus_box(zelto::Champ champ) {
   focus_demande_ = champ;
   boite(champ)->setFocus(Qt::OtherFocusReason);
 }
@@ -229,7 +229,7 @@ void FMdi::effacer() {
 
 void FMdi::fixer_texte(zelto::Champ champ, const QString& t) { boite(champ)->setText(t); }
 
-void FMdi::remplir(const zelto::PersonInput& s) {
+void FMdi::fill_boxes(const zelto::PersonInput& s) {
   fixer_texte(zelto::Champ::Text1, QString::fromStdU32String(s.prenom));
   fixer_texte(zelto::Champ::Text2, QString::fromStdU32String(s.nom));
   fixer_texte(zelto::Champ::Text3, QString::fromStdU32String(s.jour));
@@ -239,12 +239,12 @@ void FMdi::remplir(const zelto::PersonInput& s) {
 
 // ---- The analysis windows ----
 
-bool FMdi::ouvert(Vue vue) const { return etat(vue).ouvert; }
-void FMdi::fixer_ouvert(Vue vue, bool o) { etat(vue).ouvert = o; }
+bool FMdi::is_open(Vue vue) const { return etat(vue).ouvert; }
+void FMdi::set_open(Vue vue, bool o) { etat(vue).ouvert = o; }
 bool FMdi::coche(Vue vue) const { return etat(vue).coche->isChecked(); }
 void FMdi::cocher(Vue vue, bool c) { etat(vue).coche->setChecked(c); }
 
-ui::AnalysisWindow* FMdi::fenetre_chargee(Vue vue) const { return etat(vue).fenetre; }
+ui::AnalysisWindow* FMdi::loaded_window(Vue vue) const { return etat(vue).fenetre; }
 
 ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   EtatVue& e = etat(vue);
@@ -253,7 +253,7 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   QMdiSubWindow* cadre = espace_->addSubWindow(w);
   cadre->setAttribute(Qt::WA_DeleteOnClose);
   cadre->hide();
-  connect(w, &ui::AnalysisWindow::dechargee, this, [this, vue] { dechargement(vue); });
+  connect(w, &ui::AnalysisWindow::unloaded, this, [this, vue] { dechargement(vue); });
   e.fenetre = w;
   w->charger();
   return w;
@@ -261,20 +261,20 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
 
 void FMdi::montrer(Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
-  QMdiSubWindow* cadre = w->sous_fenetre();
+  QMdiSubWindow* cadre = w->subwindow();
   cadre->show();
   cadre->raise();
   espace_->setActiveSubWindow(cadre);
 }
 
-void FMdi::cacher(Vue vue) {
-  if (ui::AnalysisWindow* w = etat(vue).fenetre) w->sous_fenetre()->hide();
+void FMdi::hide_view(Vue vue) {
+  if (ui::AnalysisWindow* w = etat(vue).fenetre) w->subwindow()->hide();
 }
 
-void FMdi::decharger(Vue vue) {
+void FMdi::unload(Vue vue) {
   ui::AnalysisWindow* w = etat(vue).fenetre;
   if (!w) return;
-  QWidget* cadre = w->sous_fenetre();
+  QWidget* cadre = w->subwindow();
   delete (cadre ? cadre : static_cast<QWidget*>(w));
 }
 
@@ -294,8 +294,8 @@ void FMdi::fin_commande() {
 }
 
 bool FMdi::verifier_complet() {
-  if (const auto echec = zelto::verifier_complet(saisie())) {
-    ui::afficher_echec(this, *echec);
+  if (const auto echec = zelto::verifier_complet(input())) {
+    ui::show_check_failure(this, *echec);
     return false;
   }
   return true;
@@ -313,7 +313,7 @@ std::optional<zelto::CheckFailure> FMdi::montrer_calculee(Vue vue, bool coche) {
   auto echec = recalculer(vue);
   montrer(vue);
   if (coche) cocher(vue, true);
-  fixer_ouvert(vue, true);
+  set_open(vue, true);
   return echec;
 }
 
@@ -321,10 +321,10 @@ std::optional<zelto::CheckFailure> FMdi::calculer_personne() { return fenetre(pe
 
 void FMdi::basculer(Vue vue) {
   if (!verifier_complet()) return;
-  if (ouvert(vue)) {
-    cacher(vue);
+  if (is_open(vue)) {
+    hide_view(vue);
     cocher(vue, false);
-    fixer_ouvert(vue, false);
+    set_open(vue, false);
     return;
   }
   debut_commande();
@@ -340,17 +340,17 @@ void FMdi::calculer() {
   debut_commande();
   montrer_calculee(person_view(), true);
   for (const ViewRow& v : kViews)
-    if (v.recomputed_by_calculer && ouvert(v.vue)) recalculer(v.vue);
+    if (v.recomputed_by_calculer && is_open(v.vue)) recalculer(v.vue);
   fin_commande();
 }
 
 void FMdi::fermer() {
   effacer();
   for (Vue v : by_rank(&ViewRow::close_rank)) {
-    if (!ouvert(v)) continue;
-    decharger(v);
+    if (!is_open(v)) continue;
+    unload(v);
     cocher(v, false);
-    fixer_ouvert(v, false);
+    set_open(v, false);
   }
 }
 
@@ -368,7 +368,7 @@ void FMdi::ouvrir() { Ouvrir::montrer(*espace_, *this, chemin_donnees()); }
 void FMdi::enregistrer() { enregistrer_personne(*this, chemin_donnees(), this); }
 
 std::filesystem::path FMdi::chemin_donnees() const {
-  return std::filesystem::path(QFile::encodeName(dossier_.chemin).toStdString());
+  return std::filesystem::path(QFile::encodeName(dossier_.path).toStdString());
 }
 
 void FMdi::imprimer() {
@@ -394,7 +394,7 @@ void FMdi::montrer_definitions(Vue vue) {
 }
 
 void FMdi::a_propos() {
-  ui::messages().afficher(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icone::Information);
+  ui::messages().show(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icon::Information);
 }
 
 }  // namespace shell

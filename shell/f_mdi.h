@@ -51,14 +51,14 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   ~FMdi() override;
 
   // The five boxes, as the analysis windows see them.
-  zelto::PersonInput saisie() const override;
-  void donner_focus(zelto::Champ champ) override;
+  zelto::PersonInput input() const override;
+  void focus_box(zelto::Champ champ) override;
 
   // Empties Text1 to Text5, in that order.
   void effacer() override;
   void fixer_texte(zelto::Champ champ, const QString& texte);
   // Text1 to Text5 set to a saved person's texts.
-  void remplir(const zelto::PersonInput& saisie) override;
+  void fill_boxes(const zelto::PersonInput& saisie) override;
   QLineEdit* boite(zelto::Champ champ) const;
 
   // The commands of the buttons and menus.
@@ -78,17 +78,17 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
 
   // What the open dialog and the print dialog work with. Each is one step: no check, no
   // computation, and the flag and the tick are moved separately.
-  bool ouvert(Vue vue) const override;
-  void fixer_ouvert(Vue vue, bool ouvert);
+  bool is_open(Vue vue) const override;
+  void set_open(Vue vue, bool ouvert);
   bool coche(Vue vue) const;
   void cocher(Vue vue, bool coche);
   // The window, loaded (created, added hidden to the workspace, sized and placed) when it
   // is not.
   ui::AnalysisWindow* fenetre(Vue vue);
   // The window when it is loaded, nullptr otherwise.
-  ui::AnalysisWindow* fenetre_chargee(Vue vue) const;
+  ui::AnalysisWindow* loaded_window(Vue vue) const;
   void montrer(Vue vue);
-  void cacher(Vue vue);
+  void hide_view(Vue vue);
   // The one way a window is shown computed, for the toggles, "Calculer", the print dialog
   // and `zelto print`: cleared, computed (with the years chosen by `set_years`), shown, its
   // open flag set and, with `cocher`, its "Affichage" entry ticked. A failed check has shown
@@ -101,7 +101,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   // Years every window computed from now on shows instead of today's (`zelto print`).
   void set_years(const ui::YearChoice& annees) { annees_ = annees; }
   // Destroys the window now; its unload clears its open flag and its tick.
-  void decharger(Vue vue) override;
+  void unload(Vue vue) override;
 
   QMdiArea* espace() const { return espace_; }
   const DataFolder& dossier_donnees() const { return dossier_; }

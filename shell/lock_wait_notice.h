@@ -32,7 +32,7 @@ class LockWaitNotice {
 
   QPointer<QWidget> parent_;
   std::unique_ptr<QProgressDialog> notice_;
-  std::optional<ui::CurseurOccupe> busy_;
+  std::optional<ui::BusyCursor> busy_;
   LockWait wait_;
 };
 

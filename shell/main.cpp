@@ -29,24 +29,24 @@ int main(int argc, char** argv) {
     return shell::run_print(args, std::cout, std::cerr);
   }
   // --help and --version need no display: they are answered before Qt looks for one.
-  if (const auto statut = shell::lire_ligne_de_commande({argv + 1, argv + argc}, false, std::cout, std::cerr))
+  if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
     return *statut;
 
   QApplication app(argc, argv);
   ui::install_french();
-  if (const auto statut = shell::lire_ligne_de_commande({argv + 1, argv + argc}, true, std::cout, std::cerr))
+  if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, true, std::cout, std::cerr))
     return *statut;
   QApplication::setApplicationName("Zelto");
   // No display name: Qt would append it to every window title, and the titles are the
   // program's own ("Erreur", "Attention", "Définitions", "Imprimer").
   QApplication::setDesktopFileName("zelto");
-  QApplication::setWindowIcon(shell::icone_programme());
+  QApplication::setWindowIcon(shell::program_icon());
   ui::install_fonts();
 
   const shell::DataFolder dossier =
-      shell::choisir_dossier_donnees(shell::dossier_donnees_utilisateur(), shell::dossier_programme());
+      shell::choose_data_folder(shell::user_data_folder(), shell::program_folder());
   shell::FMdi f_mdi(shell::program_windows(), dossier);
   f_mdi.show();
-  shell::annoncer_dossier_donnees(&f_mdi, dossier);
+  shell::announce_data_folder(&f_mdi, dossier);
   return QApplication::exec();
 }

@@ -72,15 +72,15 @@ QRect geometrie(const char* nom) {
   return {};
 }
 
-void ajouter_cle(std::string& cle, zelto::TexteVue texte) {
+void ajouter_cle(std::string& cle, zelto::TextView texte) {
   for (char32_t c : texte) cle += alphabet_weights().de(c);
 }
 
 // The second level: which letters carry an accent, for texts alike on the first.
-std::u32string accents(zelto::TexteVue texte) {
+std::u32string accents(zelto::TextView texte) {
   std::u32string a;
   for (char32_t c : texte) {
-    const char32_t m = zelto::minuscule(c);
+    const char32_t m = zelto::to_lower(c);
     a.push_back(lettres(m).empty() ? 0 : m);
   }
   return a;
@@ -104,13 +104,13 @@ QString element(const PeopleFile& f, std::size_t i) {
     if (n > 0) *out++ = u';';
     // Every character of the code page lies in the Basic Multilingual Plane.
     for (char o : f.champ(i, n))
-      *out++ = QChar(static_cast<char16_t>(zelto::depuis_cp1252(static_cast<unsigned char>(o))));
+      *out++ = QChar(static_cast<char16_t>(zelto::from_cp1252(static_cast<unsigned char>(o))));
   }
   return s;
 }
 
-zelto::Texte texte_element(const PeopleFile& f, std::size_t i) {
-  zelto::Texte t;
+zelto::Text texte_element(const PeopleFile& f, std::size_t i) {
+  zelto::Text t;
   for (std::size_t n = 0; n < 5; ++n) {
     if (n > 0) t += U';';
     t += f.texte(i, n);
@@ -120,7 +120,7 @@ zelto::Texte texte_element(const PeopleFile& f, std::size_t i) {
 
 }  // namespace
 
-int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b) {
+int compare_alphabetically(zelto::TextView a, zelto::TextView b) {
   std::string ca, cb;
   ajouter_cle(ca, a);
   ajouter_cle(cb, b);
@@ -128,7 +128,7 @@ int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b) {
   return accents(a).compare(accents(b));
 }
 
-ElementsListe elements_liste(const PeopleFile& f) {
+ListItems list_items(const PeopleFile& f) {
   // All first-level keys in one buffer: a hundred thousand small strings would cost more
   // in allocations than the sort itself.
   const AlphabetWeights& p = alphabet_weights();
@@ -161,14 +161,14 @@ ElementsListe elements_liste(const PeopleFile& f) {
       return c < 0;
     // Alike but for accents or case: rare enough to work out here. Equal texts keep the
     // file's order.
-    const zelto::Texte ta = texte_element(f, a.fiche);
-    const zelto::Texte tb = texte_element(f, b.fiche);
+    const zelto::Text ta = texte_element(f, a.fiche);
+    const zelto::Text tb = texte_element(f, b.fiche);
     if (const int c = accents(ta).compare(accents(tb)); c != 0) return c < 0;
     if (const int c = ta.compare(tb); c != 0) return c < 0;
     return a.fiche < b.fiche;
   });
 
-  ElementsListe e;
+  ListItems e;
   e.textes.reserve(static_cast<qsizetype>(rangs.size()));
   e.ordre.reserve(rangs.size());
   for (const Rang& r : rangs) {
@@ -363,13 +363,13 @@ void Ouvrir::charger() {
   elements_->charger({}, {});
   fichier_ = {};
   search_.reset();
-  LecturePersonnes lecture = lire_personnes(dossier_);
-  if (lecture.etat != LecturePersonnes::Etat::Lu) {
-    ui::messages().afficher(this, "Erreur",
-                            lecture.etat == LecturePersonnes::Etat::Absent
+  PeopleRead lecture = read_people(dossier_);
+  if (lecture.etat != PeopleRead::Etat::Lu) {
+    ui::messages().show(this, "Erreur",
+                            lecture.etat == PeopleRead::Etat::Absent
                                 ? QString("Pas de données enregistrées")
                                 : QString::fromStdString(lecture.erreur.message),
-                            ui::Icone::Exclamation);
+                            ui::Icon::Exclamation);
     ouvrir_->setEnabled(false);
     supprimer_->setEnabled(false);
     return;
@@ -377,7 +377,7 @@ void Ouvrir::charger() {
   ouvrir_->setEnabled(true);
   supprimer_->setEnabled(true);
   fichier_ = std::move(lecture.fichier);
-  ElementsListe elements = elements_liste(fichier_);
+  ListItems elements = list_items(fichier_);
   const QStringList textes = elements.textes;
   elements_->charger(std::move(elements.textes), std::move(elements.ordre));
   ajuster_largeur(textes);
@@ -440,9 +440,9 @@ void Ouvrir::choisir(bool double_clic) {
   // Only the double-click closes the year view; the button leaves it showing.
   for (const ViewRow& v : kViews) {
     const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
-    if (decharger && hote_.ouvert(v.vue)) hote_.decharger(v.vue);
+    if (decharger && hote_.is_open(v.vue)) hote_.unload(v.vue);
   }
-  hote_.remplir(vers_saisie(personne));
+  hote_.fill_boxes(to_input(personne));
   fermer();
 }
 
@@ -455,7 +455,7 @@ void Ouvrir::supprimer() {
   const SavedPerson personne = fichier_.personne(elements_->fiche(rang));
   const QString qui =
       QString::fromStdU32String(personne.prenom) + " " + QString::fromStdU32String(personne.nom);
-  if (!ui::messages().demander_oui_non(this, "Attention", "Supprimer " + qui + " ?")) return;
+  if (!ui::messages().ask_yes_no(this, "Attention", "Supprimer " + qui + " ?")) return;
 
   // The file is taken as it stands now, under the lock, and the first record with all five
   // fields of that person removed: with identical lines, the others stay.
@@ -464,25 +464,25 @@ void Ouvrir::supprimer() {
   const auto erreur = rewrite_people(
       dossier_,
       [&](const PeopleFile& fichier) -> std::optional<std::string> {
-        const auto fiche = trouver_fiche(fichier, personne);
+        const auto fiche = find_record(fichier, personne);
         if (!fiche) {
           absente = true;
           return std::nullopt;
         }
-        return contenu_apres_suppression(fichier, *fiche);
+        return content_after_delete(fichier, *fiche);
       },
       attente.wait());
   if (erreur) {
-    ui::messages().afficher(this, "Erreur", QString::fromStdString(erreur->message), ui::Icone::Exclamation);
+    ui::messages().show(this, "Erreur", QString::fromStdString(erreur->message), ui::Icon::Exclamation);
     return;
   }
   if (absente)
-    ui::messages().afficher(
+    ui::messages().show(
         this, "Attention",
         qui +
             " n'est plus dans le fichier des personnes enregistrées : une autre copie de Zelto "
             "l'a modifié entre-temps. Rien n'a été supprimé.",
-        ui::Icone::Exclamation);
+        ui::Icon::Exclamation);
   elements_->retirer(rang);
   // Nothing chosen after a delete, so that a second Delete key does not aim at the neighbour.
   liste_->selectionModel()->clearSelection();

@@ -78,14 +78,14 @@ class Ouvrir : public QWidget {
 // "ss"), blanks and punctuation before digits and digits before letters; between texts
 // alike on that, the unaccented letter first. Negative, zero or positive as strcmp; zero
 // for texts that differ in case only.
-int comparer_alphabetique(zelto::TexteVue a, zelto::TexteVue b);
+int compare_alphabetically(zelto::TextView a, zelto::TextView b);
 
 // The list's items, "surname;first name;day;month;year", in the list's alphabetical order,
 // which puts the people in the order of their surnames, with the record of each item.
-struct ElementsListe {
+struct ListItems {
   QStringList textes;
   std::vector<std::size_t> ordre;
 };
-ElementsListe elements_liste(const PeopleFile& fichier);
+ListItems list_items(const PeopleFile& fichier);
 
 }  // namespace shell

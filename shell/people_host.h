@@ -13,11 +13,11 @@ class PeopleHost {
   // The main window's `effacer`: Text1 to Text5 emptied, in that order.
   virtual void effacer() = 0;
   // Text1 to Text5 set to the given texts.
-  virtual void remplir(const zelto::PersonInput& saisie) = 0;
+  virtual void fill_boxes(const zelto::PersonInput& saisie) = 0;
   // The open flag of an analysis window.
-  virtual bool ouvert(Vue vue) const = 0;
+  virtual bool is_open(Vue vue) const = 0;
   // Unloads the analysis window; its unload clears its open flag and its menu tick.
-  virtual void decharger(Vue vue) = 0;
+  virtual void unload(Vue vue) = 0;
 };
 
 }  // namespace shell

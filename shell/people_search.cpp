@@ -56,7 +56,7 @@ bool est_alphanumerique(char32_t m) {
 AlphabetWeights::AlphabetWeights() {
   std::vector<char32_t> symboles;
   for (int b = 0; b < 256; ++b) {
-    const char32_t m = zelto::minuscule(zelto::depuis_cp1252(static_cast<unsigned char>(b)));
+    const char32_t m = zelto::to_lower(zelto::from_cp1252(static_cast<unsigned char>(b)));
     if (!est_alphanumerique(m)) symboles.push_back(m);
   }
   std::sort(symboles.begin(), symboles.end());
@@ -68,7 +68,7 @@ AlphabetWeights::AlphabetWeights() {
   const int alphabet = chiffres + 10;
   first_alphanumeric = static_cast<unsigned char>(chiffres);
   for (int b = 0; b < 256; ++b) {
-    const char32_t m = zelto::minuscule(zelto::depuis_cp1252(static_cast<unsigned char>(b)));
+    const char32_t m = zelto::to_lower(zelto::from_cp1252(static_cast<unsigned char>(b)));
     std::string& p = par_octet[static_cast<std::size_t>(b)];
     if (m >= U'0' && m <= U'9')
       p = static_cast<char>(chiffres + static_cast<int>(m - U'0'));
@@ -82,7 +82,7 @@ AlphabetWeights::AlphabetWeights() {
 }
 
 const std::string& AlphabetWeights::de(char32_t c) const {
-  const auto octet = zelto::code_cp1252(c);
+  const auto octet = zelto::cp1252_code(c);
   return octet ? par_octet[*octet] : hors_code_page;
 }
 
@@ -145,7 +145,7 @@ PeopleSearch::PeopleSearch(const PeopleFile& f, const std::vector<std::size_t>& 
   keys_.resize(starts_.back());
 }
 
-std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TexteVue query) const {
+std::vector<std::size_t> PeopleSearch::rows_matching(zelto::TextView query) const {
   const AlphabetWeights& p = alphabet_weights();
   std::vector<std::string> mots(1);
   for (char32_t c : query) {

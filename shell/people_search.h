@@ -47,7 +47,7 @@ class PeopleSearch {
   PeopleSearch(const PeopleFile& fichier, const std::vector<std::size_t>& order);
 
   // The matching rows, in list order; every row for a query without a word.
-  std::vector<std::size_t> rows_matching(zelto::TexteVue query) const;
+  std::vector<std::size_t> rows_matching(zelto::TextView query) const;
   std::size_t rows() const { return order_.size(); }
 
  private:

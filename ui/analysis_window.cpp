@@ -10,7 +10,7 @@ namespace ui {
 AnalysisWindow::AnalysisWindow(zelto::StoredPerson& personne, PersonBoxes& boxes, QWidget* parent)
     : QWidget(parent), personne_(personne), boxes_(boxes) {}
 
-AnalysisWindow::~AnalysisWindow() { emit dechargee(); }
+AnalysisWindow::~AnalysisWindow() { emit unloaded(); }
 
 void AnalysisWindow::construire(std::span<const ControlSpec> table, const zelto::LabelList& labels) {
   table_ = table;
@@ -20,9 +20,9 @@ void AnalysisWindow::construire(std::span<const ControlSpec> table, const zelto:
 
 void AnalysisWindow::effacer() { clear_controls(this, table_); }
 
-Echec AnalysisWindow::imprimer() {
+PrintFailure AnalysisWindow::imprimer() {
   QLabel* titre = label(this, "ltitre");
-  if (!titre) return document().imprimer_fenetre(*this);
+  if (!titre) return document().print_window(*this);
   PaperLook look;
   look.title = titre;
   look.title_text = paper_title(windowTitle(), personne_.record);
@@ -33,10 +33,10 @@ Echec AnalysisWindow::imprimer() {
   return print_dressed(*this, look);
 }
 
-QMdiSubWindow* AnalysisWindow::sous_fenetre() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+QMdiSubWindow* AnalysisWindow::subwindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
-void AnalysisWindow::placer(int left, int top, int width, int height) {
-  QWidget* cadre = sous_fenetre() ? static_cast<QWidget*>(sous_fenetre()) : this;
+void AnalysisWindow::place(int left, int top, int width, int height) {
+  QWidget* cadre = subwindow() ? static_cast<QWidget*>(subwindow()) : this;
   cadre->setGeometry(px_rect(left, top, width, height));
 }
 

@@ -42,19 +42,19 @@ class AnalysisWindow : public QWidget {
   virtual void charger() = 0;
   // Add the window to the running print document (ui/printing.h): its image, dressed for
   // paper as its table says, under the title line `ltitre` when it has one.
-  virtual Echec imprimer();
+  virtual PrintFailure imprimer();
   // Shows the chosen years instead of today's (the life plan and the year view).
   virtual void set_years(const YearChoice&) {}
 
   // The workspace frame around the window, once the main window has added it.
-  QMdiSubWindow* sous_fenetre() const;
+  QMdiSubWindow* subwindow() const;
   // Outer size and position in twips: of the workspace frame when there is one.
-  void placer(int left, int top, int width, int height);
+  void place(int left, int top, int width, int height);
 
   const ValueLabels& value_labels() const { return *labels_; }
 
  signals:
-  void dechargee();
+  void unloaded();
 
  protected:
   // Builds the controls of the table and finds the value labels of the list (a label the

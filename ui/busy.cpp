@@ -5,7 +5,7 @@
 
 namespace ui {
 
-CurseurOccupe::CurseurOccupe() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-CurseurOccupe::~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace ui

@@ -3,12 +3,12 @@
 
 namespace ui {
 
-class CurseurOccupe {
+class BusyCursor {
  public:
-  CurseurOccupe();
-  ~CurseurOccupe();
-  CurseurOccupe(const CurseurOccupe&) = delete;
-  CurseurOccupe& operator=(const CurseurOccupe&) = delete;
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 }  // namespace ui

@@ -5,15 +5,15 @@
 namespace ui {
 
 namespace {
-const Horloge* g_horloge = nullptr;
+const Clock* g_horloge = nullptr;
 }
 
-zelto::Date aujourdhui() {
-  if (g_horloge) return g_horloge->aujourdhui();
+zelto::Date today() {
+  if (g_horloge) return g_horloge->today();
   const QDate d = QDate::currentDate();
   return {d.year(), d.month(), d.day()};
 }
 
-void remplacer_horloge(const Horloge* h) { g_horloge = h; }
+void replace_clock(const Clock* h) { g_horloge = h; }
 
 }  // namespace ui

@@ -5,25 +5,25 @@
 
 namespace ui {
 
-class Horloge {
+class Clock {
  public:
-  virtual ~Horloge() = default;
-  virtual zelto::Date aujourdhui() const = 0;
+  virtual ~Clock() = default;
+  virtual zelto::Date today() const = 0;
 };
 
 // The local date of the system clock unless replaced.
-zelto::Date aujourdhui();
+zelto::Date today();
 // Replaces the clock (nullptr restores the system clock). The caller keeps ownership.
-void remplacer_horloge(const Horloge* h);
+void replace_clock(const Clock* h);
 
 // A clock stopped on one date, installed for its lifetime.
-class HorlogeFixe final : public Horloge {
+class FixedClock final : public Clock {
  public:
-  explicit HorlogeFixe(zelto::Date d) : date_(d) { remplacer_horloge(this); }
-  ~HorlogeFixe() override { remplacer_horloge(nullptr); }
-  HorlogeFixe(const HorlogeFixe&) = delete;
-  HorlogeFixe& operator=(const HorlogeFixe&) = delete;
-  zelto::Date aujourdhui() const override { return date_; }
+  explicit FixedClock(zelto::Date d) : date_(d) { replace_clock(this); }
+  ~FixedClock() override { replace_clock(nullptr); }
+  FixedClock(const FixedClock&) = delete;
+  FixedClock& operator=(const FixedClock&) = delete;
+  zelto::Date today() const override { return date_; }
 
  private:
   zelto::Date date_;

@@ -12,11 +12,11 @@ namespace {
 
 class QtMessageBoxes final : public MessageBoxes {
  public:
-  void afficher(QWidget* parent, const QString& titre, const QString& texte, Icone icone) override {
+  void show(QWidget* parent, const QString& titre, const QString& texte, Icon icone) override {
     QMessageBox box(icone_qt(icone), titre, texte, QMessageBox::Ok, parent);
     box.exec();
   }
-  bool demander_oui_non(QWidget* parent, const QString& titre, const QString& texte) override {
+  bool ask_yes_no(QWidget* parent, const QString& titre, const QString& texte) override {
     QMessageBox box(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText("Oui");
     box.button(QMessageBox::No)->setText("Non");
@@ -24,12 +24,12 @@ class QtMessageBoxes final : public MessageBoxes {
   }
 
  private:
-  static QMessageBox::Icon icone_qt(Icone i) {
+  static QMessageBox::Icon icone_qt(Icon i) {
     switch (i) {
-      case Icone::Exclamation: return QMessageBox::Warning;
-      case Icone::Information: return QMessageBox::Information;
-      case Icone::Question: return QMessageBox::Question;
-      case Icone::Critique: return QMessageBox::Critical;
+      case Icon::Exclamation: return QMessageBox::Warning;
+      case Icon::Information: return QMessageBox::Information;
+      case Icon::Question: return QMessageBox::Question;
+      case Icon::Critique: return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
   }
@@ -44,16 +44,16 @@ MessageBoxes& messages() {
   return g_remplacement ? *g_remplacement : qt;
 }
 
-void remplacer_messages(MessageBoxes* m) { g_remplacement = m; }
+void replace_messages(MessageBoxes* m) { g_remplacement = m; }
 
-void afficher_echec(QWidget* parent, const zelto::CheckFailure& echec) {
-  messages().afficher(parent, QString::fromStdString(echec.titre), QString::fromStdString(echec.message),
-                      Icone::Exclamation);
+void show_check_failure(QWidget* parent, const zelto::CheckFailure& echec) {
+  messages().show(parent, QString::fromStdString(echec.title), QString::fromStdString(echec.message),
+                      Icon::Exclamation);
 }
 
-void signaler_echec(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes) {
-  afficher_echec(parent, echec);
-  if (echec.focus) boxes.donner_focus(*echec.focus);
+void report_check_failure(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes) {
+  show_check_failure(parent, echec);
+  if (echec.focus) boxes.focus_box(*echec.focus);
 }
 
 }  // namespace ui

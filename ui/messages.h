@@ -12,23 +12,23 @@ struct CheckFailure;
 
 namespace ui {
 
-enum class Icone { Exclamation, Information, Question, Critique };
+enum class Icon { Exclamation, Information, Question, Critique };
 
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   // One OK button.
-  virtual void afficher(QWidget* parent, const QString& titre, const QString& texte, Icone icone) = 0;
+  virtual void show(QWidget* parent, const QString& titre, const QString& texte, Icon icone) = 0;
   // Yes/No with the question icon; true for Yes.
-  virtual bool demander_oui_non(QWidget* parent, const QString& titre, const QString& texte) = 0;
+  virtual bool ask_yes_no(QWidget* parent, const QString& titre, const QString& texte) = 0;
 };
 
 // The message boxes in use: Qt's own unless replaced.
 MessageBoxes& messages();
 // Replaces them (nullptr restores Qt's). The caller keeps ownership.
-void remplacer_messages(MessageBoxes* m);
+void replace_messages(MessageBoxes* m);
 
 // The exclamation-icon message of a failed check.
-void afficher_echec(QWidget* parent, const zelto::CheckFailure& echec);
+void show_check_failure(QWidget* parent, const zelto::CheckFailure& echec);
 
 }  // namespace ui

@@ -62,7 +62,7 @@ PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue) : 
   e.fenetre = &fenetre;
 
   // The window's height is its outer height: the workspace frame's when it has one.
-  e.cadre = fenetre.sous_fenetre() ? static_cast<QWidget*>(fenetre.sous_fenetre()) : &fenetre;
+  e.cadre = fenetre.subwindow() ? static_cast<QWidget*>(fenetre.subwindow()) : &fenetre;
   e.geometrie_cadre = e.cadre->geometry();
   e.taille_fenetre = fenetre.size();
   const int hausse = px(kHausseFenetreTwips);
@@ -87,7 +87,7 @@ PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue) : 
   }
 
   if (tenue.title) {
-    e.titre = tenue.title;
+    e.title = tenue.title;
     e.texte_titre = tenue.title->text();
     e.geometrie_titre = tenue.title->geometry();
     e.garder_visibilite(tenue.title);
@@ -120,9 +120,9 @@ PaperDressing::~PaperDressing() {
     it->controle->setPalette(it->palette);
     it->controle->setAutoFillBackground(it->rempli);
   }
-  if (e.titre) {
-    e.titre->setText(e.texte_titre);
-    e.titre->setGeometry(e.geometrie_titre);
+  if (e.title) {
+    e.title->setText(e.texte_titre);
+    e.title->setGeometry(e.geometrie_titre);
   }
   for (const Position& p : e.positions) {
     if (p.ligne)
@@ -139,9 +139,9 @@ QString paper_title(const QString& window, const zelto::PersonRecord& personne) 
       .arg(window, QString::fromStdU32String(personne.prenom), QString::fromStdU32String(personne.nom));
 }
 
-Echec print_dressed(AnalysisWindow& window, const PaperLook& look) {
+PrintFailure print_dressed(AnalysisWindow& window, const PaperLook& look) {
   PaperDressing dressed(window, look);
-  return document().imprimer_fenetre(window);
+  return document().print_window(window);
 }
 
 }  // namespace ui

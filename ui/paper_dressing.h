@@ -54,6 +54,6 @@ class PaperDressing {
 QString paper_title(const QString& window, const zelto::PersonRecord& personne);
 
 // Dresses the window, adds its image as one page to the running document, undresses it.
-Echec print_dressed(AnalysisWindow& window, const PaperLook& look);
+PrintFailure print_dressed(AnalysisWindow& window, const PaperLook& look);
 
 }  // namespace ui

@@ -4,6 +4,6 @@
 
 namespace ui {
 
-zelto::Texte texte_saisi(const QString& s) { return s.normalized(QString::NormalizationForm_C).toStdU32String(); }
+zelto::Text typed_text(const QString& s) { return s.normalized(QString::NormalizationForm_C).toStdU32String(); }
 
 }  // namespace ui

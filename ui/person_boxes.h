@@ -12,24 +12,24 @@ namespace ui {
 class PersonBoxes {
  public:
   virtual ~PersonBoxes() = default;
-  virtual zelto::PersonInput saisie() const = 0;
-  virtual void donner_focus(zelto::Champ champ) = 0;
+  virtual zelto::PersonInput input() const = 0;
+  virtual void focus_box(zelto::Champ champ) = 0;
 };
 
 // A typed text as the core reads it: accents composed with their letter (NFC), since text
 // pasted from some systems writes é as e followed by a combining accent.
-zelto::Texte texte_saisi(const QString& s);
+zelto::Text typed_text(const QString& s);
 
 // The message of a failed field check, then the keyboard focus into the faulty box.
-void signaler_echec(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes);
+void report_check_failure(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes);
 
 // Boxes held in memory, for tests and for the command line.
-class BoxesEnMemoire final : public PersonBoxes {
+class MemoryBoxes final : public PersonBoxes {
  public:
-  BoxesEnMemoire() = default;
-  explicit BoxesEnMemoire(zelto::PersonInput s) : texte(std::move(s)) {}
-  zelto::PersonInput saisie() const override { return texte; }
-  void donner_focus(zelto::Champ champ) override { focus = champ; }
+  MemoryBoxes() = default;
+  explicit MemoryBoxes(zelto::PersonInput s) : texte(std::move(s)) {}
+  zelto::PersonInput input() const override { return texte; }
+  void focus_box(zelto::Champ champ) override { focus = champ; }
 
   zelto::PersonInput texte;
   std::optional<zelto::Champ> focus;

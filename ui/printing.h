@@ -1,9 +1,9 @@
 // Printing: the installed printers, the current printer, and the document that the
 // analysis windows add their pages to.
 //
-// The print dialog makes a printer current (`SelectPrinter`), each window it prints adds
+// The print dialog makes a printer current (`select_printer`), each window it prints adds
 // its page or pages to `document()`, and the dialog ends the document once
-// (`terminer_document`), so that all chosen windows come out as one print job. Pages are
+// (`finish_document`), so that all chosen windows come out as one print job. Pages are
 // A4 landscape. A window is drawn with QWidget::render (vector text); a text report is
 // set in its fixed-pitch font with its tab stops and paginated.
 //
@@ -24,88 +24,88 @@ class QWidget;
 
 namespace ui {
 
-struct ErreurImpression {
+struct PrintError {
   QString message;
 };
-using Echec = std::optional<ErreurImpression>;
+using PrintFailure = std::optional<PrintError>;
 
 // The last entry of the printer list: print into a PDF file.
 inline const QString kFichierPdf = QStringLiteral("Fichier PDF");
 
 // The installed printers and their spooler, behind an interface that tests replace.
-class Imprimantes {
+class Printers {
  public:
-  virtual ~Imprimantes() = default;
+  virtual ~Printers() = default;
   // Device names, in the platform's order.
-  virtual QStringList noms() const = 0;
+  virtual QStringList names() const = 0;
   // The user's default printer; empty when there is none.
-  virtual QString defaut() const = 0;
+  virtual QString default_printer() const = 0;
   // The A4 landscape page of an installed printer (its printable area); nothing when no
   // installed printer has that name.
-  virtual std::optional<QPageLayout> page_a4_paysage(const QString& nom) const = 0;
+  virtual std::optional<QPageLayout> a4_landscape_page(const QString& nom) const = 0;
   // Queues a finished PDF document on the printer; the error when the printer refuses it.
-  virtual Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) = 0;
+  virtual PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) = 0;
 };
 
 // The printers in use: the platform's (CUPS) unless replaced.
-Imprimantes& imprimantes();
+Printers& imprimantes();
 // Replaces them (nullptr restores the platform's). The caller keeps ownership. Resets the
 // current printer to the new default.
-void remplacer_imprimantes(Imprimantes* i);
+void replace_printers(Printers* i);
 
 // The printer list as the print dialog shows it: the installed printers, then "Fichier PDF".
-QStringList liste_imprimantes();
+QStringList printer_list();
 
 // The device name of the current printer ("Fichier PDF" for the PDF file); at start the
 // default printer, empty when there is none.
-QString imprimante_courante();
+QString current_printer();
 
 // Makes the entry of the printer list named exactly `printer_name` current; false, with
 // nothing changed, when there is none. Never falls back to another printer.
-bool SelectPrinter(QString printer_name);
+bool select_printer(QString printer_name);
 
 // The file that "Fichier PDF" writes into.
-QString fichier_pdf();
-void fixer_fichier_pdf(const QString& chemin);
+QString pdf_file();
+void set_pdf_file(const QString& chemin);
 
 // "Zelto - Marie Dupont.pdf" in the user's documents folder; characters that a file name
 // cannot hold are replaced by "_".
-QString fichier_pdf_propose(const QString& prenom, const QString& nom);
+QString proposed_pdf_file(const QString& prenom, const QString& nom);
 
 // Asks the user where to write the PDF file, behind an interface that tests replace.
-class ChoixFichierPdf {
+class PdfFileChooser {
  public:
-  virtual ~ChoixFichierPdf() = default;
+  virtual ~PdfFileChooser() = default;
   // The chosen path, or nothing when the user gives up.
-  virtual std::optional<QString> demander(QWidget* parent, const QString& propose) = 0;
+  virtual std::optional<QString> ask(QWidget* parent, const QString& propose) = 0;
 };
-ChoixFichierPdf& choix_fichier_pdf();
-void remplacer_choix_fichier_pdf(ChoixFichierPdf* c);
+PdfFileChooser& pdf_file_chooser();
+void replace_pdf_file_chooser(PdfFileChooser* c);
 
 // The name the user chose in the file dialog, with ".pdf" added when it has no extension.
 // The file dialog asked before replacing the name as typed, not the completed one: when a
 // file of the completed name exists, the user is asked here (Yes/No, through messages());
 // nothing on No.
-std::optional<QString> completer_fichier_pdf(QWidget* parent, QString chemin);
+std::optional<QString> complete_pdf_file_name(QWidget* parent, QString chemin);
 
 // The pages of one print job, on one printer or into one PDF file. Nothing is opened before
 // the first page; the document goes to its printer (or its file is written) only at
 // `terminer`. Once a step has failed, every further step reports that failure.
-class TravailImpression {
+class PrintJob {
  public:
   // `imprimante` is a device name or kFichierPdf (then `fichier` is the PDF file).
-  TravailImpression(QString imprimante, QString fichier, QString titre);
-  ~TravailImpression();  // abandons what was not ended
-  TravailImpression(const TravailImpression&) = delete;
-  TravailImpression& operator=(const TravailImpression&) = delete;
+  PrintJob(QString imprimante, QString fichier, QString titre);
+  ~PrintJob();  // abandons what was not ended
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
 
   // One page: the window and its visible children as they are on screen, scaled to fit
   // the printable area with their proportions kept, at the top of the page, centred.
-  Echec imprimer_fenetre(QWidget& fenetre);
+  PrintFailure print_window(QWidget& fenetre);
   // As many pages as the text needs, in `police`, tab stops every `tabulation_points`.
-  Echec imprimer_texte(const QString& texte, const QFont& police, double tabulation_points);
+  PrintFailure print_text(const QString& texte, const QFont& police, double tabulation_points);
   // Ends the document and sends it (or writes the file). Without pages nothing is sent.
-  Echec terminer();
+  PrintFailure terminer();
   // Drops the pages: nothing is sent, the PDF file is left as it was.
   void abandonner();
 
@@ -119,13 +119,13 @@ class TravailImpression {
 
 // The document of the current printer: created on first use, for the current printer as
 // it is then, and shared by every window that prints until it is ended or abandoned.
-TravailImpression& document();
+PrintJob& document();
 // Ends the running document (nothing when none runs).
-Echec terminer_document();
-void abandonner_document();
+PrintFailure finish_document();
+void abandon_document();
 // Whether a document runs, and how many pages it has.
-bool document_en_cours();
+bool document_running();
 // The title the next document gets in the printer's queue and the PDF's properties.
-void fixer_titre_document(const QString& titre);
+void set_document_title(const QString& titre);
 
 }  // namespace ui

@@ -15,22 +15,22 @@ class RecordingMessages final : public MessageBoxes {
   struct Message {
     QString titre;
     QString texte;
-    Icone icone;
+    Icon icone;
   };
 
-  RecordingMessages() { remplacer_messages(this); }
-  ~RecordingMessages() override { remplacer_messages(nullptr); }
+  RecordingMessages() { replace_messages(this); }
+  ~RecordingMessages() override { replace_messages(nullptr); }
   RecordingMessages(const RecordingMessages&) = delete;
   RecordingMessages& operator=(const RecordingMessages&) = delete;
 
-  void afficher(QWidget*, const QString& titre, const QString& texte, Icone icone) override {
-    vus.push_back({titre, texte, icone});
+  void show(QWidget*, const QString& titre, const QString& texte, Icon icone) override {
+    shown.push_back({titre, texte, icone});
   }
-  bool demander_oui_non(QWidget*, const QString& titre, const QString& texte) override {
-    vus.push_back({titre, texte, Icone::Question});
-    if (reponses.empty()) return false;
-    const bool r = reponses.front();
-    reponses.pop_front();
+  bool ask_yes_no(QWidget*, const QString& titre, const QString& texte) override {
+    shown.push_back({titre, texte, Icon::Question});
+    if (answers.empty()) return false;
+    const bool r = answers.front();
+    answers.pop_front();
     return r;
   }
 

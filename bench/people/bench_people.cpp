@@ -29,7 +29,7 @@ std::string fichier_100000() {
   std::mt19937 hasard(42);
   std::string octets;
   for (int i = 0; i < kPersonnes; ++i) {
-    const zelto::Texte n = zelto::depuis_utf8(std::to_string(hasard() % 1000000));
+    const zelto::Text n = zelto::from_utf8(std::to_string(hasard() % 1000000));
     octets +=
         shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
   }
@@ -55,7 +55,7 @@ const Dossier& dossier() {
 
 void BM_LecturePersonnes(benchmark::State& state) {
   for (auto _ : state) {
-    const auto lu = shell::lire_personnes(dossier().chemin);
+    const auto lu = shell::read_people(dossier().path);
     if (lu.fichier.nombre() != kPersonnes) state.SkipWithError("fichier mal lu");
   }
 }
@@ -64,12 +64,12 @@ BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
 // The save command replacing a person in the middle of the file after "Yes": read, question,
 // read again, backup and new file written, flushed and renamed.
 void BM_EnregistrerRemplacement(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  ui::BoxesEnMemoire boites(shell::vers_saisie(lu.fichier.personne(kPersonnes / 2)));
+  const auto lu = shell::read_people(dossier().path);
+  ui::MemoryBoxes boites(shell::to_input(lu.fichier.personne(kPersonnes / 2)));
   ui::RecordingMessages messages;
   for (auto _ : state) {
-    messages.reponses = {true};
-    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+    messages.answers = {true};
+    if (shell::enregistrer_personne(boites, dossier().path, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }
@@ -77,12 +77,12 @@ BENCHMARK(BM_EnregistrerRemplacement)->Unit(benchmark::kMillisecond);
 
 // A new person appended each time (the file grows by one line an iteration).
 void BM_EnregistrerAjout(benchmark::State& state) {
-  ui::BoxesEnMemoire boites({U"Nouvelle", U"Personne", U"1", U"2", U"2000"});
+  ui::MemoryBoxes boites({U"Nouvelle", U"Personne", U"1", U"2", U"2000"});
   ui::RecordingMessages messages;
   static int n = 0;  // the benchmark body runs several times over the same file
   for (auto _ : state) {
-    boites.texte.nom = U"Personne" + zelto::depuis_utf8(std::to_string(n++));
-    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::IssueEnregistrement::Ecrit)
+    boites.texte.nom = U"Personne" + zelto::from_utf8(std::to_string(n++));
+    if (shell::enregistrer_personne(boites, dossier().path, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }
@@ -90,23 +90,23 @@ BENCHMARK(BM_EnregistrerAjout)->Unit(benchmark::kMillisecond);
 
 // The items of the list, sorted as the list shows them.
 void BM_ElementsListe(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  for (auto _ : state) benchmark::DoNotOptimize(shell::elements_liste(lu.fichier));
+  const auto lu = shell::read_people(dossier().path);
+  for (auto _ : state) benchmark::DoNotOptimize(shell::list_items(lu.fichier));
 }
 BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
 
 class HoteVide final : public shell::PeopleHost {
  public:
   void effacer() override {}
-  void remplir(const zelto::PersonInput&) override {}
-  bool ouvert(shell::Vue) const override { return false; }
-  void decharger(shell::Vue) override {}
+  void fill_boxes(const zelto::PersonInput&) override {}
+  bool is_open(shell::Vue) const override { return false; }
+  void unload(shell::Vue) override {}
 };
 
 // The open dialog's load: file read, list built, sorted and shown.
 void BM_ChargerOuvrir(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().chemin);
+  shell::Ouvrir dialogue(hote, dossier().path);
   dialogue.show();
   for (auto _ : state) {
     dialogue.charger();
@@ -124,13 +124,13 @@ const char* const kFrappes[] = {"m",       "ma",       "mar",       "mari",     
 
 // The search alone, Qt aside: the rows that one keystroke lets through.
 void BM_RecherchePersonnes(benchmark::State& state) {
-  const auto lu = shell::lire_personnes(dossier().chemin);
-  const auto elements = shell::elements_liste(lu.fichier);
+  const auto lu = shell::read_people(dossier().path);
+  const auto elements = shell::list_items(lu.fichier);
   const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        recherche.rows_matching(zelto::depuis_utf8(kFrappes[i++ % std::size(kFrappes)])));
+        recherche.rows_matching(zelto::from_utf8(kFrappes[i++ % std::size(kFrappes)])));
   }
 }
 BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);
@@ -139,7 +139,7 @@ BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);
 // replaced and laid out again.
 void BM_FrappeRechercher(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().chemin);
+  shell::Ouvrir dialogue(hote, dossier().path);
   dialogue.show();
   dialogue.charger();
   QApplication::processEvents();
@@ -155,7 +155,7 @@ BENCHMARK(BM_FrappeRechercher)->Unit(benchmark::kMillisecond);
 // The first keystroke after the dialog opens, which also builds what the search looks in.
 void BM_PremiereFrappe(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().chemin);
+  shell::Ouvrir dialogue(hote, dossier().path);
   dialogue.show();
   auto* recherche = dialogue.findChild<QLineEdit*>("Text1");
   for (auto _ : state) {

@@ -31,8 +31,8 @@ struct Fenetres {
     trace = ajouter(new trace::FTrace(personne, boxes));
     trace->calcul();
     annee = ajouter(new annee::FAnnee(personne, boxes));
-    ui::fixer_fichier_pdf(dossier.filePath("bench.pdf"));
-    ui::SelectPrinter(ui::kFichierPdf);
+    ui::set_pdf_file(dossier.filePath("bench.pdf"));
+    ui::select_printer(ui::kFichierPdf);
   }
   template <typename W>
   W* ajouter(W* w) {
@@ -41,11 +41,11 @@ struct Fenetres {
     return w;
   }
 
-  ui::HorlogeFixe horloge{zelto::Date{2026, 12, 13}};
+  ui::FixedClock horloge{zelto::Date{2026, 12, 13}};
   ui::RecordingMessages messages;
   QMdiArea espace;
   zelto::StoredPerson personne;
-  ui::BoxesEnMemoire boxes;
+  ui::MemoryBoxes boxes;
   caractere::FCaractere* caractere = nullptr;
   plan::FPlan* plan = nullptr;
   trace::FTrace* trace = nullptr;
@@ -61,7 +61,7 @@ Fenetres& fenetres() {
 void imprimer(benchmark::State& state, ui::AnalysisWindow* (*choisir)(Fenetres&)) {
   ui::AnalysisWindow* w = choisir(fenetres());
   for (auto _ : state) {
-    if (w->imprimer() || ui::terminer_document()) state.SkipWithError("printing failed");
+    if (w->imprimer() || ui::finish_document()) state.SkipWithError("printing failed");
   }
 }
 
@@ -76,7 +76,7 @@ void BM_QuatreFenetresUnDocument(benchmark::State& state) {
     for (ui::AnalysisWindow* w : {static_cast<ui::AnalysisWindow*>(f.caractere), static_cast<ui::AnalysisWindow*>(f.plan),
                                   static_cast<ui::AnalysisWindow*>(f.annee), static_cast<ui::AnalysisWindow*>(f.trace)})
       if (w->imprimer()) state.SkipWithError("printing failed");
-    if (ui::terminer_document()) state.SkipWithError("printing failed");
+    if (ui::finish_document()) state.SkipWithError("printing failed");
   }
 }
 

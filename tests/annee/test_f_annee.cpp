@@ -27,7 +27,7 @@ zelto::StoredPerson marie() {
 class FenetreAnnee : public ::testing::Test {
  protected:
   void charger(zelto::Date aujourdhui) {
-    horloge_ = std::make_unique<ui::HorlogeFixe>(aujourdhui);
+    horloge_ = std::make_unique<ui::FixedClock>(aujourdhui);
     zone_.resize(1300, 800);
     fenetre_ = new FAnnee(personne_, boxes_);
     sous_ = zone_.addSubWindow(fenetre_);
@@ -37,8 +37,8 @@ class FenetreAnnee : public ::testing::Test {
   void cliquer(const char* bouton) { ui::control<QPushButton>(fenetre_, bouton)->click(); }
 
   zelto::StoredPerson personne_ = marie();
-  ui::BoxesEnMemoire boxes_;
-  std::unique_ptr<ui::HorlogeFixe> horloge_;
+  ui::MemoryBoxes boxes_;
+  std::unique_ptr<ui::FixedClock> horloge_;
   QMdiArea zone_;
   FAnnee* fenetre_ = nullptr;
   QMdiSubWindow* sous_ = nullptr;

@@ -31,8 +31,8 @@ class FenetreCaractere : public ::testing::Test {
   }
 
   void saisir(const char* prenom, const char* nom, const char* jour, const char* mois, const char* annee) {
-    boxes_.texte = {zelto::depuis_utf8(prenom), zelto::depuis_utf8(nom), zelto::depuis_utf8(jour),
-                    zelto::depuis_utf8(mois), zelto::depuis_utf8(annee)};
+    boxes_.texte = {zelto::from_utf8(prenom), zelto::from_utf8(nom), zelto::from_utf8(jour),
+                    zelto::from_utf8(mois), zelto::from_utf8(annee)};
   }
 
   QLabel* l(const char* nom, int index = -1) {
@@ -44,7 +44,7 @@ class FenetreCaractere : public ::testing::Test {
   QColor encre(const char* nom, int index = -1) { return ui::fore_color(l(nom, index)); }
 
   ui::RecordingMessages messages_;
-  ui::BoxesEnMemoire boxes_;
+  ui::MemoryBoxes boxes_;
   zelto::StoredPerson personne_;
   QMdiArea zone_;
   FCaractere* fenetre_ = nullptr;
@@ -54,7 +54,7 @@ class FenetreCaractere : public ::testing::Test {
 TEST_F(FenetreCaractere, CalculStockeLaPersonneEtEcritLesLabels) {
   saisir(" Marie ", "Dupont", "12", "7", "1975");
   fenetre_->calcul();
-  EXPECT_TRUE(messages_.vus.empty());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(personne_.record, (zelto::PersonRecord{U"Marie", U"Dupont", 12, 7, 1975}));
   EXPECT_EQ(personne_.totals, (zelto::PersonTotals{24, 31, 55, 1994}));
 
@@ -215,10 +215,10 @@ TEST_F(FenetreCaractere, ControleEchoueRienNEstEcrit) {
   fenetre_->calcul();
   saisir("Jean", "Martin", "32", "11", "1988");
   fenetre_->calcul();
-  ASSERT_EQ(messages_.vus.size(), 1u);
-  EXPECT_EQ(messages_.vus[0].titre, "Erreur");
-  EXPECT_EQ(messages_.vus[0].texte, "Jour incorrect");
-  EXPECT_EQ(messages_.vus[0].icone, ui::Icone::Exclamation);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, "Erreur");
+  EXPECT_EQ(messages_.shown[0].text, "Jour incorrect");
+  EXPECT_EQ(messages_.shown[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(boxes_.focus, zelto::Champ::Text3);
   // The names passed and are stored; the date and the totals stay those of the last run.
   EXPECT_EQ(personne_.record, (zelto::PersonRecord{U"Jean", U"Martin", 12, 7, 1975}));
@@ -230,8 +230,8 @@ TEST_F(FenetreCaractere, ControleEchoueRienNEstEcrit) {
 TEST_F(FenetreCaractere, NomTropLongRefuse) {
   saisir(std::string(1001, 'a').c_str(), "Dupont", "12", "7", "1975");
   fenetre_->calcul();
-  ASSERT_EQ(messages_.vus.size(), 1u);
-  EXPECT_EQ(messages_.vus[0].texte, "Le prénom est trop long (1000 caractères au plus)");
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "Le prénom est trop long (1000 caractères au plus)");
   EXPECT_EQ(boxes_.focus, zelto::Champ::Text1);
   EXPECT_EQ(texte("l_prenom"), "");
   EXPECT_TRUE(personne_.record.prenom.empty());
@@ -244,7 +244,7 @@ TEST_F(FenetreCaractere, DatesVidesLeNomSeul) {
   fenetre_->calcul();
   saisir("Jean", "Martin", " ", "", "");
   fenetre_->calcul();
-  EXPECT_TRUE(messages_.vus.empty());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(personne_.record, (zelto::PersonRecord{U"Jean", U"Martin", 12, 7, 1975}));
   EXPECT_EQ(personne_.totals.date, 0);
   EXPECT_EQ(texte("l_prenom"), "JEAN");
@@ -303,11 +303,11 @@ TEST_F(FenetreCaractere, LabelsNonEcritsGardentLeurTexte) {
 }
 
 TEST_F(FenetreCaractere, FermerLaFenetreLaDecharge) {
-  bool dechargee = false;
-  QObject::connect(fenetre_, &ui::AnalysisWindow::dechargee, [&] { dechargee = true; });
+  bool unloaded = false;
+  QObject::connect(fenetre_, &ui::AnalysisWindow::unloaded, [&] { unloaded = true; });
   sous_->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(dechargee);
+  EXPECT_TRUE(unloaded);
   EXPECT_TRUE(zone_.subWindowList().isEmpty());
 }
 

@@ -18,9 +18,9 @@ TEST(Lettres, ValeurLettre) {
       {U"ÿ", 0}, {U"æ", 0}, {U"7", 0},  {U"ł", 0},     {U"日", 0},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << vers_utf8(c.texte);
+    EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << to_utf8(c.texte);
     if (c.texte[0] != U'\0') {
-      EXPECT_EQ(valeur_lettre(c.texte[0]), c.valeur) << vers_utf8(c.texte);
+      EXPECT_EQ(valeur_lettre(c.texte[0]), c.valeur) << to_utf8(c.texte);
     }
   }
 }
@@ -37,9 +37,9 @@ TEST(Lettres, TableComplete) {
   const char32_t* alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const int attendu[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8};
   for (int i = 0; i < 26; ++i) {
-    EXPECT_EQ(valeur_lettre(TexteVue(alphabet + i, 1)), attendu[i]);
+    EXPECT_EQ(valeur_lettre(TextView(alphabet + i, 1)), attendu[i]);
     const char32_t minus = alphabet[i] + 32;
-    EXPECT_EQ(valeur_lettre(TexteVue(&minus, 1)), attendu[i]);
+    EXPECT_EQ(valeur_lettre(TextView(&minus, 1)), attendu[i]);
   }
 }
 
@@ -76,7 +76,7 @@ TEST(Lettres, Sommes) {
       {U"Zoë", 6, 8, 14},  // ë is a non-vowel worth 0
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(vers_utf8(c.texte));
+    SCOPED_TRACE(to_utf8(c.texte));
     EXPECT_EQ(somme_voyelles(c.texte), c.voyelles);
     EXPECT_EQ(somme_consonnes(c.texte), c.consonnes);
     EXPECT_EQ(somme_lettres(c.texte), c.lettres);

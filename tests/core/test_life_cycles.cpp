@@ -79,8 +79,8 @@ TEST(CyclesDeVie, MaisonDeProfection) {
   for (const auto& c : cas) EXPECT_EQ(maison_profection(c.age), c.maison) << c.age;
 }
 
-Texte repeter(TexteVue passe, int fois) {
-  Texte t;
+Text repeter(TextView passe, int fois) {
+  Text t;
   for (int i = 0; i < fois; ++i) t += passe;
   return t;
 }
@@ -101,7 +101,7 @@ TEST(CyclesDeVie, MarcheDesLettres) {
       {U"", DureeLettre::SaValeur, U"", 0},
   };
   for (const auto& c : cas)
-    EXPECT_EQ(marche_des_lettres(c.lettres, c.duree), repeter(c.passe, c.passes)) << vers_utf8(c.lettres);
+    EXPECT_EQ(marche_des_lettres(c.lettres, c.duree), repeter(c.passe, c.passes)) << to_utf8(c.lettres);
 }
 
 TEST(CyclesDeVie, LettreDeLAnnee) {
@@ -114,7 +114,7 @@ TEST(CyclesDeVie, LettreDeLAnnee) {
       {U"ABC", 0, std::nullopt}, {U"ABC", -1, std::nullopt}, {U"", 1, std::nullopt},
   };
   for (const auto& c : cas)
-    EXPECT_EQ(lettre_de_l_annee(c.marche, c.rang), c.attendu) << vers_utf8(c.marche) << " " << c.rang;
+    EXPECT_EQ(lettre_de_l_annee(c.marche, c.rang), c.attendu) << to_utf8(c.marche) << " " << c.rang;
 }
 
 TEST(CyclesDeVie, Aura) {

@@ -6,7 +6,7 @@ namespace zelto {
 namespace {
 
 PersonInput saisie(const char* p, const char* n, const char* j, const char* m, const char* a) {
-  return {depuis_utf8(p), depuis_utf8(n), depuis_utf8(j), depuis_utf8(m), depuis_utf8(a)};
+  return {from_utf8(p), from_utf8(n), from_utf8(j), from_utf8(m), from_utf8(a)};
 }
 
 TEST(Completude, UneCaseVideOuBlancheSuffit) {
@@ -16,7 +16,7 @@ TEST(Completude, UneCaseVideOuBlancheSuffit) {
     const auto e = verifier_complet(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message, "Vous devez saisir d'abord le prénom, le nom et les dates");
-    EXPECT_EQ(e->titre, "Attention");
+    EXPECT_EQ(e->title, "Attention");
     EXPECT_FALSE(e->focus);
   }
 }
@@ -51,7 +51,7 @@ TEST(ControleCaractere, MessagesFocusEtOrdre) {
       {saisie("Marie", "Dupont", "", "7", "1975"), "Jour incorrect", Champ::Text3},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(vers_utf8(c.entree.prenom + U"|" + c.entree.nom + U"|" + c.entree.jour + U"|" + c.entree.mois +
+    SCOPED_TRACE(to_utf8(c.entree.prenom + U"|" + c.entree.nom + U"|" + c.entree.jour + U"|" + c.entree.mois +
                            U"|" + c.entree.annee));
     PersonRecord stockee;
     const CheckOutcome r = verifier_caractere(c.entree, stockee);
@@ -60,9 +60,9 @@ TEST(ControleCaractere, MessagesFocusEtOrdre) {
       continue;
     }
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.echec->message, c.message);
-    EXPECT_EQ(r.echec->titre, "Erreur");
-    EXPECT_EQ(r.echec->focus, c.focus);
+    EXPECT_EQ(r.failure->message, c.message);
+    EXPECT_EQ(r.failure->title, "Erreur");
+    EXPECT_EQ(r.failure->focus, c.focus);
   }
 }
 
@@ -100,7 +100,7 @@ TEST(ControleCaractere, DatesToutesVidesSautees) {
   PersonRecord stockee{U"", U"", 4, 5, 1960};
   const auto r = verifier_caractere(saisie("Marie", "Dupont", " ", "", ""), stockee);
   EXPECT_TRUE(r.ok());
-  EXPECT_FALSE(r.dates_verifiees);
+  EXPECT_FALSE(r.dates_checked);
   EXPECT_EQ(stockee, (PersonRecord{U"Marie", U"Dupont", 4, 5, 1960}));
 }
 
@@ -109,13 +109,13 @@ TEST(ControleCaractere, NomTropLongRefuse) {
   const std::string long_nom(kLongueurNomMax + 1, 'a');
   const auto r = verifier_caractere(saisie(long_nom.c_str(), "Dupont", "1", "1", "2000"), stockee);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.echec->focus, Champ::Text1);
+  EXPECT_EQ(r.failure->focus, Champ::Text1);
   EXPECT_TRUE(stockee.prenom.empty());
   const std::string limite(kLongueurNomMax, 'a');
   EXPECT_TRUE(verifier_caractere(saisie("Marie", limite.c_str(), "1", "1", "2000"), stockee).ok());
   const auto r2 = verifier_caractere(saisie("Marie", long_nom.c_str(), "1", "1", "2000"), stockee);
   ASSERT_FALSE(r2.ok());
-  EXPECT_EQ(r2.echec->focus, Champ::Text2);
+  EXPECT_EQ(r2.failure->focus, Champ::Text2);
 }
 
 TEST(ControlePlan, DatesSeulement) {
@@ -124,20 +124,20 @@ TEST(ControlePlan, DatesSeulement) {
   EXPECT_EQ(stockee, (PersonRecord{U"Ancien", U"Nom", 15, 7, 1975}));
   const auto r = verifier_plan(saisie("X", "Y", "15", "0", "1975"), stockee);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.echec->message, "Mois incorrect");
-  EXPECT_EQ(r.echec->focus, Champ::Text4);
+  EXPECT_EQ(r.failure->message, "Mois incorrect");
+  EXPECT_EQ(r.failure->focus, Champ::Text4);
   PersonRecord intact{U"A", U"B", 3, 4, 1999};
   const auto saute = verifier_plan(saisie("X", "Y", "", "", ""), intact);
   EXPECT_TRUE(saute.ok());
-  EXPECT_FALSE(saute.dates_verifiees);
+  EXPECT_FALSE(saute.dates_checked);
   EXPECT_EQ(intact, (PersonRecord{U"A", U"B", 3, 4, 1999}));
 }
 
 TEST(TestNumerique, AccepteLesNombresRefuseLeReste) {
   for (const char32_t* t : {U"12", U" 12 ", U"-5", U"+5", U"1.5", U"1,5", U".5", U"5.", U"1e3", U"1E+3"})
-    EXPECT_TRUE(est_numerique(t)) << vers_utf8(t);
+    EXPECT_TRUE(est_numerique(t)) << to_utf8(t);
   for (const char32_t* t : {U"", U" ", U"abc", U"12a", U"1..2", U"e5", U"-", U"1e", U"1 2", U"0x10"})
-    EXPECT_FALSE(est_numerique(t)) << vers_utf8(t);
+    EXPECT_FALSE(est_numerique(t)) << to_utf8(t);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"12,5"), 12);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"1.5e2"), 150);
   EXPECT_DOUBLE_EQ(valeur_numerique(U"-7"), -7);
@@ -151,7 +151,7 @@ TEST(Totaux, LettresDuPrenomSuiviDuNom) {
 TEST(Totaux, TotalDeLaDate) {
   const struct {
     std::int16_t jour, mois, annee;
-    bool dates_verifiees;
+    bool dates_checked;
     std::int32_t total, retenu;
   } cas[] = {
       {12, 7, 1975, true, 1994, 1994},
@@ -163,9 +163,9 @@ TEST(Totaux, TotalDeLaDate) {
     PersonRecord p;
     p.jour = c.jour, p.mois = c.mois, p.annee = c.annee;
     CheckOutcome controle;
-    controle.dates_verifiees = c.dates_verifiees;
+    controle.dates_checked = c.dates_checked;
     EXPECT_EQ(total_date(p), c.total) << c.annee;
-    EXPECT_EQ(total_date_retenu(p, controle), c.retenu) << c.annee << " " << c.dates_verifiees;
+    EXPECT_EQ(total_date_retenu(p, controle), c.retenu) << c.annee << " " << c.dates_checked;
   }
 }
 

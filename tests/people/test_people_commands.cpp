@@ -26,10 +26,10 @@
 
 namespace ui {
 bool operator==(const RecordingMessages::Message& a, const RecordingMessages::Message& b) {
-  return a.titre == b.titre && a.texte == b.texte && a.icone == b.icone;
+  return a.title == b.title && a.texte == b.texte && a.icon == b.icon;
 }
 void PrintTo(const RecordingMessages::Message& m, std::ostream* os) {
-  *os << "{" << m.titre.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icone)
+  *os << "{" << m.title.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icon)
       << "}";
 }
 }  // namespace ui
@@ -39,8 +39,8 @@ bool operator==(const PersonInput& a, const PersonInput& b) {
   return a.prenom == b.prenom && a.nom == b.nom && a.jour == b.jour && a.mois == b.mois && a.annee == b.annee;
 }
 void PrintTo(const PersonInput& s, std::ostream* os) {
-  *os << "{" << vers_utf8(s.prenom) << ", " << vers_utf8(s.nom) << ", " << vers_utf8(s.jour) << ", "
-      << vers_utf8(s.mois) << ", " << vers_utf8(s.annee) << "}";
+  *os << "{" << to_utf8(s.prenom) << ", " << to_utf8(s.nom) << ", " << to_utf8(s.jour) << ", "
+      << to_utf8(s.mois) << ", " << to_utf8(s.annee) << "}";
 }
 }  // namespace zelto
 
@@ -59,7 +59,7 @@ const std::string kFin =
 
 class Enregistrement : public ::testing::Test {
  protected:
-  IssueEnregistrement enregistrer(PersonInput saisie) {
+  SaveOutcome enregistrer(PersonInput saisie) {
     boites.texte = std::move(saisie);
     return enregistrer_personne(boites, d.chemin(), nullptr);
   }
@@ -68,7 +68,7 @@ class Enregistrement : public ::testing::Test {
 
   DossierTemporaire d;
   ui::RecordingMessages messages;
-  ui::BoxesEnMemoire boites;
+  ui::MemoryBoxes boites;
 };
 
 // Élise = \xC9lise in Windows-1252.
@@ -76,19 +76,19 @@ const std::string kMartin = "\"Martin\",\"\xC9lise\",\"05\",\"03\",\"1960\"\r\n"
 const std::string kDupont = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
 
 TEST_F(Enregistrement, PremierePersonneDansUnDossierVide) {
-  EXPECT_EQ(enregistrer({U"  Élise ", U" Martin", U"05 ", U"03", U"1960"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(enregistrer({U"  Élise ", U" Martin", U"05 ", U"03", U"1960"}), SaveOutcome::Ecrit);
   EXPECT_EQ(txt(), kMartin);
   EXPECT_EQ(bak(), "");  // the backup exists and is empty
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(Enregistrement, DeuxiemePersonneAjoutee) {
   enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
-  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), SaveOutcome::Ecrit);
   EXPECT_EQ(txt(), kMartin + kDupont);
   EXPECT_EQ(bak(), kMartin);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(Enregistrement, RemplacementAccepteGardeLaPlace) {
@@ -96,11 +96,11 @@ TEST_F(Enregistrement, RemplacementAccepteGardeLaPlace) {
   enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
   enregistrer({U"Luc", U"Petit", U"1", U"1", U"1990"});
   const std::string avant = txt();
-  messages.reponses = {true};
-  EXPECT_EQ(enregistrer({U"Élise ", U"Martin", U"6", U"4", U"1961"}), IssueEnregistrement::Ecrit);
-  EXPECT_EQ(messages.vus,
+  messages.answers = {true};
+  EXPECT_EQ(enregistrer({U"Élise ", U"Martin", U"6", U"4", U"1961"}), SaveOutcome::Ecrit);
+  EXPECT_EQ(messages.shown,
             (std::vector<Message>{
-                {"Attention", "Élise Martin a déjà été enregistré, modifier ?", ui::Icone::Question}}));
+                {"Attention", "Élise Martin a déjà été enregistré, modifier ?", ui::Icon::Question}}));
   EXPECT_EQ(txt(), kDupont + "\"Martin\",\"\xC9lise\",\"6\",\"4\",\"1961\"\r\n" +
                        "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
   EXPECT_EQ(bak(), avant);
@@ -109,32 +109,32 @@ TEST_F(Enregistrement, RemplacementAccepteGardeLaPlace) {
 TEST_F(Enregistrement, RemplacementRefuseNeToucheAucunFichier) {
   enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
   enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
-  messages.reponses = {false};
-  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), IssueEnregistrement::Abandonne);
-  EXPECT_EQ(messages.vus.size(), 1u);
+  messages.answers = {false};
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), SaveOutcome::Abandonne);
+  EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(txt(), kMartin + kDupont);
   EXPECT_EQ(bak(), kMartin);  // not refreshed
 }
 
 TEST_F(Enregistrement, CasseDifferenteAutrePersonne) {
   enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
-  EXPECT_EQ(enregistrer({U"Marie", U"DUPONT", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_EQ(enregistrer({U"Marie", U"DUPONT", U"12", U"7", U"1975"}), SaveOutcome::Ecrit);
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(txt(), kDupont + "\"DUPONT\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
 }
 
 TEST_F(Enregistrement, NomVideReecritSansAjouterEtRafraichitLaSauvegarde) {
   enregistrer({U"Élise", U"Martin", U"05", U"03", U"1960"});
   enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
-  EXPECT_EQ(enregistrer({U"Paul", U"   ", U"1", U"2", U"1980"}), IssueEnregistrement::Ecrit);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_EQ(enregistrer({U"Paul", U"   ", U"1", U"2", U"1980"}), SaveOutcome::Ecrit);
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(txt(), kMartin + kDupont);
   EXPECT_EQ(bak(), kMartin + kDupont);
 }
 
 TEST_F(Enregistrement, DatesGardeesTellesQueTapees) {
   // No completeness or field check: blank, non-numeric and out-of-range dates as typed.
-  EXPECT_EQ(enregistrer({U"Élise", U"Martin", U"", U"abc", U"99999"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(enregistrer({U"Élise", U"Martin", U"", U"abc", U"99999"}), SaveOutcome::Ecrit);
   EXPECT_EQ(txt(), "\"Martin\",\"\xC9lise\",\"\",\"abc\",\"99999\"\r\n");
 }
 
@@ -160,12 +160,12 @@ TEST_F(Enregistrement, TexteRefuseAvantToutEcriture) {
        "Le jour contient un saut de ligne" + kFin},
   };
   for (const auto& c : cas) {
-    messages.vus.clear();
+    messages.shown.clear();
     boites.focus.reset();
-    EXPECT_EQ(enregistrer(c.saisie), IssueEnregistrement::Refuse) << c.message;
+    EXPECT_EQ(enregistrer(c.saisie), SaveOutcome::Refuse) << c.message;
     EXPECT_EQ(
-        messages.vus,
-        (std::vector<Message>{{"Attention", QString::fromStdString(c.message), ui::Icone::Exclamation}}));
+        messages.shown,
+        (std::vector<Message>{{"Attention", QString::fromStdString(c.message), ui::Icon::Exclamation}}));
     EXPECT_EQ(boites.focus, c.focus) << c.message;
     EXPECT_EQ(txt(), kMartin);
     EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
@@ -178,36 +178,36 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     DossierTemporaire d2;
     std::filesystem::create_directory(d2 / "Rovazaru.txt");
     boites.texte = marie;
-    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
-    EXPECT_EQ(messages.vus,
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::PrintFailure);
+    EXPECT_EQ(messages.shown,
               (std::vector<Message>{
                   {"Erreur",
                    QString::fromStdString("Impossible de lire le fichier des personnes enregistrées « " +
                                           (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom."),
-                   ui::Icone::Exclamation}}));
+                   ui::Icon::Exclamation}}));
     EXPECT_EQ(contenu_dossier(d2.chemin()), std::vector<std::string>{"Rovazaru.txt"});
   }
   {  // A folder in the backup's place.
-    messages.vus.clear();
+    messages.shown.clear();
     DossierTemporaire d2;
     ecrire_octets(d2 / "Rovazaru.txt", kMartin);
     std::filesystem::create_directory(d2 / "Rovazaru.bak");
-    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), IssueEnregistrement::Echec);
-    ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].titre, "Erreur");
-    EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d'écrire la copie de sauvegarde"))
-        << messages.vus[0].texte.toStdString();
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::PrintFailure);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Erreur");
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Impossible d'écrire la copie de sauvegarde"))
+        << messages.shown[0].text.toStdString();
     EXPECT_EQ(lire_octets(d2 / "Rovazaru.txt"), kMartin);
     EXPECT_EQ(contenu_dossier(d2.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
   }
   {  // A DataFolder under a regular file, and a DataFolder that has gone.
     ecrire_octets(d / "fichier", "f");
     for (const auto& dossier : {d / "fichier", d / "disparu"}) {
-      messages.vus.clear();
-      EXPECT_EQ(enregistrer_personne(boites, dossier, nullptr), IssueEnregistrement::Echec) << dossier;
-      ASSERT_EQ(messages.vus.size(), 1u);
-      EXPECT_EQ(messages.vus[0].titre, "Erreur");
-      EXPECT_TRUE(messages.vus[0].texte.startsWith("Impossible d")) << messages.vus[0].texte.toStdString();
+      messages.shown.clear();
+      EXPECT_EQ(enregistrer_personne(boites, dossier, nullptr), SaveOutcome::PrintFailure) << dossier;
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].title, "Erreur");
+      EXPECT_TRUE(messages.shown[0].text.startsWith("Impossible d")) << messages.shown[0].text.toStdString();
     }
     EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"fichier"});
   }
@@ -218,15 +218,15 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
 class MessagesQuiLaissentUneAutreCopieEnregistrer final : public ui::MessageBoxes {
  public:
   explicit MessagesQuiLaissentUneAutreCopieEnregistrer(std::filesystem::path d) : dossier(std::move(d)) {
-    ui::remplacer_messages(this);
+    ui::replace_messages(this);
   }
-  ~MessagesQuiLaissentUneAutreCopieEnregistrer() override { ui::remplacer_messages(nullptr); }
-  void afficher(QWidget*, const QString&, const QString& texte, ui::Icone) override { vus.push_back(texte); }
-  bool demander_oui_non(QWidget*, const QString&, const QString& texte) override {
-    vus.push_back(texte);
-    ui::BoxesEnMemoire autre({U"Luc", U"Petit", U"1", U"1", U"1990"});
+  ~MessagesQuiLaissentUneAutreCopieEnregistrer() override { ui::replace_messages(nullptr); }
+  void show(QWidget*, const QString&, const QString& texte, ui::Icon) override { shown.push_back(texte); }
+  bool ask_yes_no(QWidget*, const QString&, const QString& texte) override {
+    shown.push_back(texte);
+    ui::MemoryBoxes autre({U"Luc", U"Petit", U"1", U"1", U"1990"});
     ui::RecordingMessages muettes;  // the other copy asks nothing: a new person
-    EXPECT_EQ(enregistrer_personne(autre, dossier, nullptr), IssueEnregistrement::Ecrit);
+    EXPECT_EQ(enregistrer_personne(autre, dossier, nullptr), SaveOutcome::Ecrit);
     return true;
   }
   std::filesystem::path dossier;
@@ -236,8 +236,8 @@ class MessagesQuiLaissentUneAutreCopieEnregistrer final : public ui::MessageBoxe
 TEST_F(Enregistrement, UneAutreCopieEnregistrePendantLaQuestion) {
   enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"});
   MessagesQuiLaissentUneAutreCopieEnregistrer autre(d.chemin());
-  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), IssueEnregistrement::Ecrit);
-  EXPECT_EQ(autre.vus, std::vector<QString>{"Marie Dupont a déjà été enregistré, modifier ?"});
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"1", U"1", U"2000"}), SaveOutcome::Ecrit);
+  EXPECT_EQ(autre.shown, std::vector<QString>{"Marie Dupont a déjà été enregistré, modifier ?"});
   EXPECT_EQ(txt(), "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
   EXPECT_EQ(bak(), kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
 }
@@ -249,7 +249,7 @@ TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
     rewrite_people(d.chemin(), [&](const PeopleFile& f) -> std::optional<std::string> {
       dedans = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-      return contenu_apres_enregistrement(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
+      return content_after_save(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
     });
   });
   while (!dedans) std::this_thread::yield();
@@ -258,11 +258,11 @@ TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* avis = qobject_cast<QProgressDialog*>(w); avis && avis->isVisible()) vu = avis->labelText();
   });
-  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), IssueEnregistrement::Ecrit);
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), SaveOutcome::Ecrit);
   autre.join();
   EXPECT_EQ(vu, kLockWaitText);
   EXPECT_EQ(txt(), "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n" + kDupont);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible());
 }
@@ -281,8 +281,8 @@ TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
       {U"Zoe", U"zoé"},
   };
   for (const auto& [a, b] : avant_apres)
-    EXPECT_LT(comparer_alphabetique(a, b), 0) << zelto::vers_utf8(a) << " < " << zelto::vers_utf8(b);
-  EXPECT_EQ(comparer_alphabetique(U"ZOÉ;Émile", U"zoé;émile"), 0);
+    EXPECT_LT(compare_alphabetically(a, b), 0) << zelto::to_utf8(a) << " < " << zelto::to_utf8(b);
+  EXPECT_EQ(compare_alphabetically(U"ZOÉ;Émile", U"zoé;émile"), 0);
 }
 
 // The main window as the open dialog sees it.
@@ -292,12 +292,12 @@ class HoteFactice final : public PeopleHost {
     journal.push_back("effacer");
     boites = {};
   }
-  void remplir(const PersonInput& s) override {
+  void fill_boxes(const PersonInput& s) override {
     journal.push_back("remplir");
     boites = s;
   }
-  bool ouvert(Vue f) const override { return drapeaux.contains(f); }
-  void decharger(Vue f) override {
+  bool is_open(Vue f) const override { return drapeaux.contains(f); }
+  void unload(Vue f) override {
     static const char* const noms[] = {"Caractere", "Plan", "Trace", "Annee"};
     journal.push_back(std::string("decharger ") + noms[static_cast<int>(f)]);
     drapeaux.erase(f);
@@ -382,7 +382,7 @@ TEST_F(DialogueOuvrir, FenetreDuDessin) {
   EXPECT_EQ(suivant(bouton(o, "Command2")), bouton(o, "Command3"));
   // The search has the keyboard focus.
   EXPECT_EQ(espace.subWindowList().front()->focusWidget(), recherche(o));
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Made larger, the dialog gives the room to the list; the buttons keep to its right.
@@ -417,8 +417,8 @@ TEST_F(DialogueOuvrir, AgrandieLaListeSuit) {
 
 TEST_F(DialogueOuvrir, FichierAbsent) {
   Ouvrir* o = montrer();
-  EXPECT_EQ(messages.vus,
-            (std::vector<Message>{{"Erreur", "Pas de données enregistrées", ui::Icone::Exclamation}}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{{"Erreur", "Pas de données enregistrées", ui::Icon::Exclamation}}));
   EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
   EXPECT_EQ(nombre(o), 0);
   EXPECT_FALSE(ferme());  // the empty dialog stays open
@@ -430,9 +430,9 @@ TEST_F(DialogueOuvrir, FichierAbsent) {
 TEST_F(DialogueOuvrir, FichierIlisible) {
   std::filesystem::create_directory(d / "Rovazaru.txt");
   Ouvrir* o = montrer();
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Erreur");
-  EXPECT_EQ(messages.vus[0].texte.toStdString(),
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Erreur");
+  EXPECT_EQ(messages.shown[0].text.toStdString(),
             "Impossible de lire le fichier des personnes enregistrées « " + (d / "Rovazaru.txt").string() +
                 " » : un dossier porte ce nom.");
   EXPECT_FALSE(bouton(o, "Command2")->isEnabled());
@@ -500,8 +500,8 @@ TEST_F(DialogueOuvrir, SansChoixOuAbandonRienNeChange) {
 }
 
 TEST_F(DialogueOuvrir, Jour05RevientTelQuel) {
-  ui::BoxesEnMemoire boites({U"Élise", U"Martin", U"05", U"03", U"1960"});
-  ASSERT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), IssueEnregistrement::Ecrit);
+  ui::MemoryBoxes boites({U"Élise", U"Martin", U"05", U"03", U"1960"});
+  ASSERT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), SaveOutcome::Ecrit);
   Ouvrir* o = montrer();
   EXPECT_EQ(elements(o), QStringList{"Martin;Élise;05;03;1960"});
   selectionner(o, 0);
@@ -510,7 +510,7 @@ TEST_F(DialogueOuvrir, Jour05RevientTelQuel) {
 }
 
 TEST_F(DialogueOuvrir, ListeRelueAChaqueChargement) {
-  ui::BoxesEnMemoire boites({U"Marie", U"Dupont", U"12", U"7", U"1975"});
+  ui::MemoryBoxes boites({U"Marie", U"Dupont", U"12", U"7", U"1975"});
   enregistrer_personne(boites, d.chemin(), nullptr);
   Ouvrir* o = montrer();
   EXPECT_EQ(nombre(o), 1);
@@ -645,20 +645,20 @@ TEST_F(DialogueOuvrir, SupprimerDemandeEtRetireLaLigne) {
   selectionner(o, 2);
 
   // "Non": nothing changes.
-  messages.reponses = {false};
+  messages.answers = {false};
   bouton(o, "Command3")->click();
-  EXPECT_EQ(messages.vus,
-            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icone::Question}}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icon::Question}}));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kASupprimer);
   EXPECT_EQ(contenu_dossier(d.chemin()), std::vector<std::string>{"Rovazaru.txt"});
   EXPECT_EQ(nombre(o), 3);
 
   // "Oui": that line goes, every other byte stays; the backup holds the file as it was.
-  messages.vus.clear();
-  messages.reponses = {true};
+  messages.shown.clear();
+  messages.answers = {true};
   bouton(o, "Command3")->click();
-  EXPECT_EQ(messages.vus,
-            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icone::Question}}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{{"Attention", "Supprimer Élise Martin ?", ui::Icon::Question}}));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"),
             kDupont + kAbimee + kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), kASupprimer);
@@ -677,19 +677,19 @@ TEST_F(DialogueOuvrir, ToucheSupprSurDeuxLignesIdentiques) {
   ecrire_octets(d / "Rovazaru.txt", kASupprimer);
   Ouvrir* o = montrer();
   selectionner(o, 1);  // the second of the two Marie Dupont
-  messages.reponses = {true};
+  messages.answers = {true};
   QTest::keyClick(liste(o), Qt::Key_Delete);
-  EXPECT_EQ(messages.vus,
-            (std::vector<Message>{{"Attention", "Supprimer Marie Dupont ?", ui::Icone::Question}}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{{"Attention", "Supprimer Marie Dupont ?", ui::Icon::Question}}));
   // One of the two identical lines goes: the first.
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"),
             kMartin + kAbimee + kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
   EXPECT_EQ(elements(o),
             (QStringList{"Dupont;Marie;12;7;1975", "Martin;Élise;05;03;1960", "Petit;Luc;1;1;1990"}));
   // Nothing chosen now: the key asks nothing.
-  messages.vus.clear();
+  messages.shown.clear();
   QTest::keyClick(liste(o), Qt::Key_Delete);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DialogueOuvrir, SupprimerUnePersonneDejaPartie) {
@@ -697,10 +697,10 @@ TEST_F(DialogueOuvrir, SupprimerUnePersonneDejaPartie) {
   Ouvrir* o = montrer();
   ecrire_octets(d / "Rovazaru.txt", kDupont);  // another copy removed Martin meanwhile
   selectionner(o, 1);
-  messages.reponses = {true};
+  messages.answers = {true};
   bouton(o, "Command3")->click();
-  ASSERT_EQ(messages.vus.size(), 2u);
-  EXPECT_EQ(messages.vus[1].texte,
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].text,
             "Élise Martin n'est plus dans le fichier des personnes enregistrées : une autre "
             "copie de Zelto l'a modifié entre-temps. Rien n'a été supprimé.");
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kDupont);
@@ -718,9 +718,9 @@ TEST_F(DialogueOuvrir, FichierUtf8AvecMarque) {
   EXPECT_EQ(elements(o), (QStringList{"Dupont;Marie;12;7;1975", "Lefèvre;François;5;3;1960"}));
   double_cliquer(o, 0);
   EXPECT_EQ(hote.boites, (PersonInput{U"Marie", U"Dupont", U"12", U"7", U"1975"}));
-  ui::BoxesEnMemoire boites({U"Marie", U"Dupont", U"1", U"1", U"2000"});
-  messages.reponses = {true};
-  EXPECT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), IssueEnregistrement::Ecrit);
+  ui::MemoryBoxes boites({U"Marie", U"Dupont", U"1", U"1", U"2000"});
+  messages.answers = {true};
+  EXPECT_EQ(enregistrer_personne(boites, d.chemin(), nullptr), SaveOutcome::Ecrit);
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), bom + "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n" + lefevre);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), bom + kDupont + lefevre);
 }

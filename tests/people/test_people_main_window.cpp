@@ -36,7 +36,7 @@ class FenetreEtPersonnes : public ::testing::Test {
   void SetUp() override {
     f = std::make_unique<FMdi>(WindowMakers{fausse_vue("caractere", journal), fausse_vue("plan", journal),
                                             fausse_vue("trace", journal), fausse_vue("annee", journal)},
-                               DataFolder{QString::fromStdString(d.chemin().string() + "/"), true});
+                               DataFolder{QString::fromStdString(d.path().string() + "/"), true});
     f->resize(1240, 760);
     f->show();
   }
@@ -61,9 +61,9 @@ class FenetreEtPersonnes : public ::testing::Test {
     for (Vue v : kVues) f->basculer(v);
   }
   void ferme_et_ouvre(Vue v, bool ouverte) {
-    EXPECT_EQ(f->ouvert(v), ouverte);
+    EXPECT_EQ(f->is_open(v), ouverte);
     EXPECT_EQ(f->coche(v), ouverte);
-    EXPECT_EQ(f->fenetre_chargee(v) != nullptr, ouverte);
+    EXPECT_EQ(f->loaded_window(v) != nullptr, ouverte);
   }
 
   DossierTemporaire d;
@@ -85,7 +85,7 @@ TEST_F(FenetreEtPersonnes, EnregistrerParLeBoutonEtParLeMenu) {
   // No completeness check: a blank first name still saves (nothing appended, backup refreshed).
   saisir("", "Petit", "", "", "");
   cliquer("Command4");
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kMartin + kDupont);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), kMartin + kDupont);
   // The boxes are left as typed; nothing was computed.
@@ -96,8 +96,8 @@ TEST_F(FenetreEtPersonnes, EnregistrerParLeBoutonEtParLeMenu) {
 TEST_F(FenetreEtPersonnes, EnregistrerRefuseMetLeFocusDansLaBoite) {
   saisir("Marie", "Du\"pont", "12", "7", "1975");
   cliquer("Command4");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Attention");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Attention");
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text2));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), "<absent>");
 }
@@ -105,8 +105,8 @@ TEST_F(FenetreEtPersonnes, EnregistrerRefuseMetLeFocusDansLaBoite) {
 TEST_F(FenetreEtPersonnes, OuvrirSansFichier) {
   cliquer("Command1");
   ASSERT_NE(dialogue(), nullptr);
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, "Pas de données enregistrées");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Pas de données enregistrées");
   EXPECT_FALSE(ui::control<QPushButton>(dialogue(), "Command2")->isEnabled());
 }
 

@@ -34,9 +34,9 @@ class FenetrePlan : public ::testing::Test {
   QString an(int k) const { return l("l_an", k)->text(); }
   void cliquer(const char* bouton) { ui::control<QPushButton>(&fenetre_, bouton)->click(); }
 
-  ui::HorlogeFixe horloge_;
+  ui::FixedClock horloge_;
   ui::RecordingMessages messages_;
-  ui::BoxesEnMemoire boxes_;
+  ui::MemoryBoxes boxes_;
   zelto::StoredPerson personne_;
   FPlan fenetre_{personne_, boxes_};
 };
@@ -97,7 +97,7 @@ TEST_F(FenetrePlan, DispositionEtLibelles) {
 
 TEST_F(FenetrePlan, CalculMontreLeCycleDuJour) {
   fenetre_.calcul();
-  EXPECT_TRUE(messages_.vus.empty());
+  EXPECT_TRUE(messages_.shown.empty());
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(an(k), QString::number(2021 + k));
   EXPECT_EQ(l("l_age", 3)->text(), "49/4");
   EXPECT_EQ(l("l_cage", 3)->text(), "7");
@@ -129,13 +129,13 @@ TEST_F(FenetrePlan, DateFausseMessageFocusEtRienNeChange) {
   boxes_.texte.mois = U"13";
   boxes_.texte.jour = U"2";
   {
-    ui::HorlogeFixe plus_tard({2030, 1, 1});
+    ui::FixedClock plus_tard({2030, 1, 1});
     fenetre_.calcul();
   }
-  ASSERT_EQ(messages_.vus.size(), 1u);
-  EXPECT_EQ(messages_.vus[0].titre, "Erreur");
-  EXPECT_EQ(messages_.vus[0].texte, "Mois incorrect");
-  EXPECT_EQ(messages_.vus[0].icone, ui::Icone::Exclamation);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, "Erreur");
+  EXPECT_EQ(messages_.shown[0].text, "Mois incorrect");
+  EXPECT_EQ(messages_.shown[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(boxes_.focus, zelto::Champ::Text4);
   EXPECT_EQ(an(1), "2022");
   EXPECT_EQ(l("l_age", 3)->text(), age_avant);
@@ -150,7 +150,7 @@ TEST_F(FenetrePlan, DatesVidesCalculeAvecLaDateStockee) {
   personne_.record.annee = 1975;
   boxes_.texte.jour = boxes_.texte.mois = boxes_.texte.annee = U"  ";
   fenetre_.calcul();
-  EXPECT_TRUE(messages_.vus.empty());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(an(1), "2022");
   EXPECT_EQ(l("l_age", 3)->text(), "49/4");
 }
@@ -253,17 +253,17 @@ TEST_F(FenetrePlan, LesValeursLonguesTiennentDansLeurCase) {
 
 TEST(FenetrePlanMdi, ChargerPlaceEtDecharger) {
   zelto::StoredPerson personne;
-  ui::BoxesEnMemoire boxes;
+  ui::MemoryBoxes boxes;
   QMdiArea zone;
   zone.resize(1300, 900);
   auto* f = new FPlan(personne, boxes);
   QMdiSubWindow* sous = zone.addSubWindow(f);
   f->charger();
   EXPECT_EQ(sous->geometry(), ui::px_rect(400, 400, 12600, 9900));
-  bool dechargee = false;
-  QObject::connect(f, &ui::AnalysisWindow::dechargee, [&] { dechargee = true; });
+  bool unloaded = false;
+  QObject::connect(f, &ui::AnalysisWindow::unloaded, [&] { unloaded = true; });
   delete sous;
-  EXPECT_TRUE(dechargee);
+  EXPECT_TRUE(unloaded);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ inline zelto::StoredPerson& personne_essai() {
   static zelto::StoredPerson p;
   return p;
 }
-inline ui::BoxesEnMemoire& boxes_essai() {
-  static ui::BoxesEnMemoire b;
+inline ui::MemoryBoxes& boxes_essai() {
+  static ui::MemoryBoxes b;
   return b;
 }
 
@@ -65,8 +65,8 @@ class FenetreEssai final : public ui::AnalysisWindow {
 
   std::optional<zelto::CheckFailure> calcul() override { return std::nullopt; }
   void effacer() override {}
-  void charger() override { placer(0, 0, 9120, 4950); }
-  ui::Echec imprimer() override {
+  void charger() override { place(0, 0, 9120, 4950); }
+  ui::PrintFailure imprimer() override {
     ++impressions;
     return ui::print_dressed(*this, tenue());
   }

@@ -30,24 +30,24 @@ class HoteFactice final : public shell::PrintHost {
     for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
       fenetres[v] = std::make_unique<FenetreEssai>(nom_vue(v), "Marie Dupont");
   }
-  bool ouverte(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
-  void calculer_et_montrer(Vue v, bool cocher) override {
+  bool is_open(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
+  void compute_and_show(Vue v, bool cocher) override {
     journal << "montrer " + nom_vue(v) + (cocher ? " et cocher" : "");
     ouvertes[v] = true;
     if (cocher) cochees[v] = true;
     fenetres[v]->show();
   }
-  void cacher(Vue v) override {
+  void hide_view(Vue v) override {
     journal << "cacher " + nom_vue(v);
     ouvertes[v] = false;
     fenetres[v]->hide();
   }
-  ui::Echec imprimer(Vue v) override {
+  ui::PrintFailure imprimer(Vue v) override {
     journal << "imprimer " + nom_vue(v) + (fenetres[v]->isVisible() ? "" : " (cachée)");
-    if (echoue == v) return ui::ErreurImpression{"La fenêtre n'a pas pu s'imprimer."};
+    if (echoue == v) return ui::PrintError{"La fenêtre n'a pas pu s'imprimer."};
     return fenetres[v]->imprimer();
   }
-  std::pair<QString, QString> noms() const override { return {"Marie", "Dupont"}; }
+  std::pair<QString, QString> names() const override { return {"Marie", "Dupont"}; }
 
   std::map<Vue, std::unique_ptr<FenetreEssai>> fenetres;
   std::map<Vue, bool> ouvertes;

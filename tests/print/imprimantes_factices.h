@@ -12,7 +12,7 @@
 
 namespace test_impression {
 
-class ImprimantesFactices final : public ui::Imprimantes {
+class FakePrinters final : public ui::Printers {
  public:
   struct Envoi {
     QString imprimante;
@@ -20,22 +20,22 @@ class ImprimantesFactices final : public ui::Imprimantes {
     QString titre;
   };
 
-  ImprimantesFactices(QStringList noms, QString defaut) : noms_(std::move(noms)), defaut_(std::move(defaut)) {
-    ui::remplacer_imprimantes(this);
+  FakePrinters(QStringList noms, QString defaut) : noms_(std::move(noms)), defaut_(std::move(defaut)) {
+    ui::replace_printers(this);
   }
-  ~ImprimantesFactices() override { ui::remplacer_imprimantes(nullptr); }
-  ImprimantesFactices(const ImprimantesFactices&) = delete;
-  ImprimantesFactices& operator=(const ImprimantesFactices&) = delete;
+  ~FakePrinters() override { ui::replace_printers(nullptr); }
+  FakePrinters(const FakePrinters&) = delete;
+  FakePrinters& operator=(const FakePrinters&) = delete;
 
-  QStringList noms() const override { return noms_; }
-  QString defaut() const override { return defaut_; }
-  std::optional<QPageLayout> page_a4_paysage(const QString& nom) const override {
+  QStringList names() const override { return noms_; }
+  QString default_printer() const override { return defaut_; }
+  std::optional<QPageLayout> a4_landscape_page(const QString& nom) const override {
     if (!noms_.contains(nom)) return std::nullopt;
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
                        QPageLayout::Millimeter);
   }
-  ui::Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
-    if (refusees.contains(nom)) return ui::ErreurImpression{QStringLiteral("L'imprimante « %1 » refuse.").arg(nom)};
+  ui::PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
+    if (refusees.contains(nom)) return ui::PrintError{QStringLiteral("L'imprimante « %1 » refuse.").arg(nom)};
     const QString copie = dossier_.filePath(QStringLiteral("envoi-%1.pdf").arg(++numero_));
     QFile::copy(fichier_pdf, copie);
     envois.push_back({nom, copie, titre});
@@ -52,14 +52,14 @@ class ImprimantesFactices final : public ui::Imprimantes {
   int numero_ = 0;
 };
 
-class ChoixFactice final : public ui::ChoixFichierPdf {
+class ChoixFactice final : public ui::PdfFileChooser {
  public:
-  ChoixFactice() { ui::remplacer_choix_fichier_pdf(this); }
-  ~ChoixFactice() override { ui::remplacer_choix_fichier_pdf(nullptr); }
+  ChoixFactice() { ui::replace_pdf_file_chooser(this); }
+  ~ChoixFactice() override { ui::replace_pdf_file_chooser(nullptr); }
   ChoixFactice(const ChoixFactice&) = delete;
   ChoixFactice& operator=(const ChoixFactice&) = delete;
 
-  std::optional<QString> demander(QWidget*, const QString& propose) override {
+  std::optional<QString> ask(QWidget*, const QString& propose) override {
     proposes.push_back(propose);
     return reponse;
   }

@@ -71,11 +71,11 @@ class Cups : public ::testing::Test {
     QFile::remove(sortie);
     QFile::remove(sortie2);
     // The platform's printers, current printer read afresh.
-    ui::remplacer_imprimantes(nullptr);
+    ui::replace_printers(nullptr);
   }
   void TearDown() override {
     delete dialogue;
-    ui::abandonner_document();
+    ui::abandon_document();
   }
 
   // "OK" in the print dialog with these boxes ticked and this text in the printer list.
@@ -95,20 +95,20 @@ class Cups : public ::testing::Test {
 };
 
 TEST_F(Cups, TheQueuesAreTheInstalledPrinters) {
-  const QStringList liste = ui::liste_imprimantes();
+  const QStringList liste = ui::printer_list();
   EXPECT_TRUE(liste.contains(file));
   EXPECT_TRUE(liste.contains(file2));
   EXPECT_EQ(liste.back(), "Fichier PDF");
-  EXPECT_EQ(ui::imprimante_courante(), file);
-  EXPECT_TRUE(ui::SelectPrinter(file2));
-  EXPECT_FALSE(ui::SelectPrinter(file + "X"));
-  EXPECT_EQ(ui::imprimante_courante(), file2);
-  EXPECT_TRUE(ui::SelectPrinter(file));
+  EXPECT_EQ(ui::current_printer(), file);
+  EXPECT_TRUE(ui::select_printer(file2));
+  EXPECT_FALSE(ui::select_printer(file + "X"));
+  EXPECT_EQ(ui::current_printer(), file2);
+  EXPECT_TRUE(ui::select_printer(file));
 }
 
 TEST_F(Cups, OkPrintsTheTickedWindowsAsOneJobOnTheDefaultQueue) {
   imprimer({"Check1", "Check2", "Check3"});
-  EXPECT_TRUE(messages.vus.empty()) << messages.vus.front().texte.toStdString();
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
   ASSERT_TRUE(attendre_la_file(file, sortie));
   const PdfLu pdf = lire_pdf(sortie);
   ASSERT_EQ(pdf.erreur, "");
@@ -125,8 +125,8 @@ TEST_F(Cups, OkPrintsTheTickedWindowsAsOneJobOnTheDefaultQueue) {
 
 TEST_F(Cups, AnotherQueuePrintsThenTheDefaultIsCurrentAgain) {
   imprimer({"Check2"}, file2);
-  EXPECT_TRUE(messages.vus.empty());
-  EXPECT_EQ(ui::imprimante_courante(), file);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ui::current_printer(), file);
   ASSERT_TRUE(attendre_la_file(file2, sortie2));
   const PdfLu pdf = lire_pdf(sortie2);
   ASSERT_EQ(pdf.nombre_pages(), 1);
@@ -147,11 +147,11 @@ TEST_F(Cups, AQueueThatRejectsJobsIsReported) {
   ASSERT_EQ(statut, 0);
   imprimer({"Check1"}, file2);
   lancer("cupsaccept", {file2}, 30000, &statut);
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Erreur");
-  EXPECT_TRUE(messages.vus[0].texte.startsWith(QStringLiteral("L'imprimante « %1 » a refusé le document : ").arg(file2)))
-      << messages.vus[0].texte.toStdString();
-  EXPECT_EQ(ui::imprimante_courante(), file);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Erreur");
+  EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("L'imprimante « %1 » a refusé le document : ").arg(file2)))
+      << messages.shown[0].text.toStdString();
+  EXPECT_EQ(ui::current_printer(), file);
   EXPECT_FALSE(QFileInfo::exists(sortie2));
 }
 
@@ -160,8 +160,8 @@ TEST_F(Cups, FichierPdfBesideTheQueues) {
   test_impression::ChoixFactice choix;
   choix.reponse = dossier.filePath("Marie Dupont.pdf");
   imprimer({"Check1", "Check4"}, "Fichier PDF");
-  EXPECT_TRUE(messages.vus.empty());
-  EXPECT_EQ(ui::imprimante_courante(), file);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ui::current_printer(), file);
   const PdfLu pdf = lire_pdf(*choix.reponse);
   ASSERT_EQ(pdf.nombre_pages(), 2);
   for (const QSizeF& page : pdf.pages) {
@@ -182,7 +182,7 @@ TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
   EXPECT_EQ(ui::control<QComboBox>(d, "cboPrinterList")->currentText(), file);
   for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) ui::control<QCheckBox>(d, c)->setChecked(true);
   ui::control<QPushButton>(d, "OKButton")->click();
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   ASSERT_TRUE(attendre_la_file(file, sortie));
   const PdfLu pdf = lire_pdf(sortie);
   // The chart, the life plan, the year view, then the life trace's report on two pages.
@@ -193,8 +193,8 @@ TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
   EXPECT_TRUE(pdf.texte_page(1).contains("Zelto Pro - Plan de vie - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(2).contains("Zelto Pro - Année - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(3).contains("Marie Dupont : Tracé de vie"));
-  EXPECT_TRUE(f.ouvert(shell::Vue::Caractere));
-  EXPECT_FALSE(f.ouvert(shell::Vue::Plan));
+  EXPECT_TRUE(f.is_open(shell::Vue::Caractere));
+  EXPECT_FALSE(f.is_open(shell::Vue::Plan));
 }
 
 TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {

@@ -29,14 +29,14 @@ using test_impression::ChoixFactice;
 using test_impression::FenetreEssai;
 using test_impression::HoteFactice;
 using test_impression::nom_vue;
-using test_impression::ImprimantesFactices;
+using test_impression::FakePrinters;
 
 class DialogueImprimer : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
   void TearDown() override {
     delete dialogue;
-    ui::abandonner_document();
+    ui::abandon_document();
   }
 
   FImprimer* ouvrir() {
@@ -73,7 +73,7 @@ class DialogueImprimer : public ::testing::Test {
     return titres;
   }
 
-  ImprimantesFactices imprimantes{{"Bureau", "Atelier"}, "Bureau"};
+  FakePrinters imprimantes{{"Bureau", "Atelier"}, "Bureau"};
   ui::RecordingMessages messages;
   ChoixFactice choix;
   HoteFactice hote;
@@ -170,7 +170,7 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
   };
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.nom);
-    ImprimantesFactices installees{x.installees, x.defaut};
+    FakePrinters installees{x.installees, x.defaut};
     ouvrir();
     auto* liste = c<QComboBox>("cboPrinterList");
     QStringList noms;
@@ -185,7 +185,7 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
 }
 
 TEST_F(DialogueImprimer, ThePdfFileStaysSelectedWhenItIsCurrent) {
-  ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));
+  ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
   ouvrir();
   EXPECT_EQ(c<QComboBox>("cboPrinterList")->currentIndex(), 2);
   EXPECT_EQ(dialogue->imprimante_depart(), "Fichier PDF");
@@ -199,7 +199,7 @@ TEST_F(DialogueImprimer, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
   cliquer("CancelButton");
   EXPECT_TRUE(dialogue.isNull());  // closed and gone
   EXPECT_TRUE(hote.journal.isEmpty());
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
   ouvrir();
   for (const char* nom : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
   dialogue->reject();  // Escape, or the close box
@@ -261,16 +261,16 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
       ASSERT_EQ(imprimantes.envois.size(), 1u) << "one print job";
       EXPECT_EQ(pages_envoyees(), x.pages);
       EXPECT_EQ(imprimantes.envois[0].imprimante, "Bureau");
-      EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Marie Dupont");
+      EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Marie Dupont");
     }
     // Windows opened for printing only are hidden again and their menu entry not ticked.
     for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
       const bool avant = std::find(x.deja_ouvertes.begin(), x.deja_ouvertes.end(), v) != x.deja_ouvertes.end();
-      EXPECT_EQ(hote.ouverte(v), avant) << nom_vue(v).toStdString();
+      EXPECT_EQ(hote.is_open(v), avant) << nom_vue(v).toStdString();
       EXPECT_EQ(hote.fenetres[v]->isVisible(), avant) << nom_vue(v).toStdString();
       EXPECT_FALSE(hote.cochees[v]);
     }
-    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_TRUE(messages.shown.empty());
   }
 }
 
@@ -293,7 +293,7 @@ TEST_F(DialogueImprimer, TheChosenPrinterPrintsThenTheStartingOneIsCurrentAgain)
     cliquer("OKButton");
     ASSERT_EQ(imprimantes.envois.size(), 1u);
     EXPECT_EQ(imprimantes.envois[0].imprimante, x.imprimante);
-    EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+    EXPECT_EQ(ui::current_printer(), "Bureau");
   }
 }
 
@@ -309,7 +309,7 @@ TEST_F(DialogueImprimer, FichierPdfAsksForAFileAndWritesTheDocumentThere) {
   EXPECT_EQ(choix.proposes[0], QDir(documents).filePath("Zelto - Marie Dupont.pdf"));
   EXPECT_EQ(titres_des_pages(fichier), QStringList({"Caractère", "Plan de vie"}));
   EXPECT_TRUE(imprimantes.envois.empty());
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
   EXPECT_TRUE(dialogue.isNull());
 }
 
@@ -323,8 +323,8 @@ TEST_F(DialogueImprimer, GivingUpTheFileLeavesTheDialogOpenAndNothingDone) {
   ASSERT_FALSE(dialogue.isNull());
   EXPECT_TRUE(c<QCheckBox>("Check2")->isChecked());
   EXPECT_TRUE(hote.journal.isEmpty());
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
-  EXPECT_FALSE(ui::document_en_cours());
+  EXPECT_EQ(ui::current_printer(), "Bureau");
+  EXPECT_FALSE(ui::document_running());
 }
 
 TEST_F(DialogueImprimer, NoFileIsAskedWhenNothingIsTicked) {
@@ -333,7 +333,7 @@ TEST_F(DialogueImprimer, NoFileIsAskedWhenNothingIsTicked) {
   cliquer("OKButton");
   EXPECT_TRUE(choix.proposes.empty());
   EXPECT_TRUE(dialogue.isNull());
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
 }
 
 // --- Failures ----------------------------------------------------------------------------------
@@ -366,35 +366,35 @@ TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
     hote.journal.clear();
     hote.ouvertes.clear();
     hote.echoue = x.fenetre_en_echec;
-    messages.vus.clear();
+    messages.shown.clear();
     ouvrir();
     cocher({"Check1", "Check2", "Check3"});
     choisir(x.imprimante);
     cliquer("OKButton");
     EXPECT_EQ(hote.journal, x.journal);
-    ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].titre, "Erreur");
-    EXPECT_EQ(messages.vus[0].texte, x.message);
-    EXPECT_EQ(messages.vus[0].icone, ui::Icone::Exclamation);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Erreur");
+    EXPECT_EQ(messages.shown[0].text, x.message);
+    EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     EXPECT_TRUE(imprimantes.envois.empty());
-    EXPECT_FALSE(ui::document_en_cours());
-    EXPECT_TRUE(hote.ouverte(Vue::Caractere));
-    EXPECT_FALSE(hote.ouverte(Vue::Plan));
+    EXPECT_FALSE(ui::document_running());
+    EXPECT_TRUE(hote.is_open(Vue::Caractere));
+    EXPECT_FALSE(hote.is_open(Vue::Plan));
     EXPECT_FALSE(hote.fenetres[Vue::Plan]->isVisible());
-    EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+    EXPECT_EQ(ui::current_printer(), "Bureau");
     EXPECT_TRUE(dialogue.isNull());
   }
 }
 
 TEST_F(DialogueImprimer, WithoutAnyPrinterOkWritesThePdfFileTheListShows) {
-  ImprimantesFactices aucune{{}, ""};
+  FakePrinters aucune{{}, ""};
   const QString fichier = dossier.filePath("Sans imprimante.pdf");
   choix.reponse = fichier;
   ouvrir();
   EXPECT_EQ(c<QComboBox>("cboPrinterList")->currentText(), "Fichier PDF");
   cocher({"Check1"});
   cliquer("OKButton");
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(choix.proposes.size(), 1u);
   EXPECT_EQ(titres_des_pages(fichier), QStringList({"Caractère"}));
   EXPECT_TRUE(dialogue.isNull());

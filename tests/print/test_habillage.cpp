@@ -17,7 +17,7 @@
 namespace {
 
 using test_impression::FenetreEssai;
-using test_impression::ImprimantesFactices;
+using test_impression::FakePrinters;
 
 // Everything undressing must give back, control by control.
 struct Releve {
@@ -63,7 +63,7 @@ class PaperDressing : public ::testing::Test {
     cadre->show();
     ASSERT_TRUE(dossier.isValid());
   }
-  void TearDown() override { ui::abandonner_document(); }
+  void TearDown() override { ui::abandon_document(); }
 
   QWidget* c(const char* nom, int index = -1) const { return ui::control(fenetre, nom, index); }
 
@@ -71,7 +71,7 @@ class PaperDressing : public ::testing::Test {
   FenetreEssai* fenetre = new FenetreEssai("Caractère");
   QMdiSubWindow* cadre = nullptr;
   QTemporaryDir dossier;
-  ImprimantesFactices imprimantes{{"Bureau"}, "Bureau"};
+  FakePrinters imprimantes{{"Bureau"}, "Bureau"};
 };
 
 TEST_F(PaperDressing, DressesTheWindowForPaper) {
@@ -136,15 +136,15 @@ TEST_F(PaperDressing, AFailedPrintingStillGivesEverythingBack) {
   const auto avant = relever(*cadre);
   for (const char* cas : {"no printer", "unwritable PDF"}) {
     SCOPED_TRACE(cas);
-    ImprimantesFactices aucune{{}, ""};
+    FakePrinters aucune{{}, ""};
     if (std::string(cas) == "unwritable PDF") {
-      ui::fixer_fichier_pdf(dossier.filePath("absent/x.pdf"));
-      ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));
+      ui::set_pdf_file(dossier.filePath("absent/x.pdf"));
+      ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
     }
-    const ui::Echec e = fenetre->imprimer();
+    const ui::PrintFailure e = fenetre->imprimer();
     ASSERT_TRUE(e);
     EXPECT_EQ(relever(*cadre), avant);
-    ui::abandonner_document();
+    ui::abandon_document();
   }
 }
 
@@ -169,10 +169,10 @@ TEST_F(PaperDressing, AWindowOutsideAWorkspaceGrowsItself) {
 
 TEST_F(PaperDressing, ThePageShowsTheTitleOnWhitePaper) {
   const QString fichier = dossier.filePath("essai.pdf");
-  ui::fixer_fichier_pdf(fichier);
-  ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));
+  ui::set_pdf_file(fichier);
+  ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
   ASSERT_FALSE(fenetre->imprimer());
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::finish_document());
   const test_impression::PdfLu pdf = test_impression::lire_pdf(fichier);
   ASSERT_EQ(pdf.nombre_pages(), 1);
   EXPECT_TRUE(pdf.texte.contains("Zelto Pro - Caractère - Hélène Durand"));

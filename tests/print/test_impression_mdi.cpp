@@ -40,7 +40,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
   void TearDown() override {
     f.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::abandonner_document();
+    ui::abandon_document();
   }
 
   void choisir(const char* entree) { f->findChild<QAction*>(entree)->trigger(); }
@@ -55,11 +55,11 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   bool montree(Vue v) const {
-    const ui::AnalysisWindow* w = f->fenetre_chargee(v);
-    return w && w->sous_fenetre() && w->sous_fenetre()->isVisible();
+    const ui::AnalysisWindow* w = f->loaded_window(v);
+    return w && w->subwindow() && w->subwindow()->isVisible();
   }
 
-  test_impression::ImprimantesFactices imprimantes{{"Bureau", "Atelier"}, "Bureau"};
+  test_impression::FakePrinters imprimantes{{"Bureau", "Atelier"}, "Bureau"};
   ui::RecordingMessages messages;
   shell::Journal journal;
   std::unique_ptr<FMdi> f;
@@ -67,27 +67,27 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
 
 TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrintedAndHiddenAgain) {
   imprimer({"Check2", "Check3", "Check4"});
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
   // Unlike the toggles, printing does not run the chart's `calcul` first.
   EXPECT_EQ(journal.prendre(), (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger",
                                        "annee.effacer", "annee.calcul", "trace.charger", "trace.effacer",
                                        "trace.calcul"}));
   for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
-    EXPECT_FALSE(f->ouvert(v));
+    EXPECT_FALSE(f->is_open(v));
     EXPECT_FALSE(f->coche(v));
     EXPECT_FALSE(montree(v));
-    EXPECT_NE(f->fenetre_chargee(v), nullptr) << "hidden, not unloaded";
+    EXPECT_NE(f->loaded_window(v), nullptr) << "hidden, not unloaded";
   }
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(test_impression::lire_pdf(imprimantes.envois[0].fichier).nombre_pages(), 3);
-  EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Marie Dupont");
+  EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Marie Dupont");
   EXPECT_EQ(f->dialogue_impression(), nullptr);
 }
 
 TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChartStaysOpenAndTicked) {
   imprimer({"Check1"});
   EXPECT_EQ(journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
-  EXPECT_TRUE(f->ouvert(Vue::Caractere));
+  EXPECT_TRUE(f->is_open(Vue::Caractere));
   EXPECT_TRUE(f->coche(Vue::Caractere));
   EXPECT_TRUE(montree(Vue::Caractere));
 }
@@ -97,7 +97,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, AnOpenWindowPrintsAsItIsAndStaysOpen
   journal.prendre();
   imprimer({"Check2"});
   EXPECT_EQ(journal.prendre(), Appels{});
-  EXPECT_TRUE(f->ouvert(Vue::Plan));
+  EXPECT_TRUE(f->is_open(Vue::Plan));
   EXPECT_TRUE(f->coche(Vue::Plan));
   EXPECT_TRUE(montree(Vue::Plan));
   EXPECT_EQ(imprimantes.envois.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChosenPrinterPrintsAndTheDefaultC
   imprimer({"Check1"}, "Atelier");
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
   // The next opening lists the default again.
   choisir("m_imprimer");
   EXPECT_EQ(ui::control<QComboBox>(f->dialogue_impression(), "cboPrinterList")->currentText(), "Bureau");

@@ -25,7 +25,7 @@ struct Sortie {
 class CommandePrint : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
-  void TearDown() override { ui::abandonner_document(); }
+  void TearDown() override { ui::abandon_document(); }
 
   Sortie lancer(std::vector<std::string> args) {
     std::ostringstream out, err;
@@ -53,7 +53,7 @@ class CommandePrint : public ::testing::Test {
     return t;
   }
 
-  test_impression::ImprimantesFactices imprimantes{{"Bureau", "Atelier"}, "Bureau"};
+  test_impression::FakePrinters imprimantes{{"Bureau", "Atelier"}, "Bureau"};
   QTemporaryDir dossier;
 };
 
@@ -103,7 +103,7 @@ TEST_F(CommandePrint, OnAnInstalledPrinter) {
   ASSERT_EQ(s.statut, 0) << s.err;
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
-  EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Marie Dupont");
+  EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Marie Dupont");
   EXPECT_EQ(titres(imprimantes.envois[0].fichier.toStdString()), QStringList({"caractere"}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(CommandePrint, ExitStatusesAndMessages) {
   }
   EXPECT_FALSE(QFileInfo::exists(dossier.filePath("a.pdf")));
   EXPECT_TRUE(imprimantes.envois.empty());
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::current_printer(), "Bureau");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-using test_impression::ImprimantesFactices;
+using test_impression::FakePrinters;
 using test_impression::kA4Court;
 using test_impression::kA4Long;
 using test_impression::lire_pdf;
@@ -58,35 +58,35 @@ class Impression : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dossier.isValid());
-    ui::fixer_fichier_pdf(QString());
+    ui::set_pdf_file(QString());
   }
-  void TearDown() override { ui::abandonner_document(); }
+  void TearDown() override { ui::abandon_document(); }
 
   QString chemin(const QString& nom) const { return dossier.filePath(nom); }
 
   // A document into a PDF file, made current the way the print dialog does it.
   void choisir_pdf(const QString& fichier) {
-    ui::fixer_fichier_pdf(fichier);
-    ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));
+    ui::set_pdf_file(fichier);
+    ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
   }
 
   QTemporaryDir dossier;
-  ImprimantesFactices imprimantes{{"Bureau", "Atelier", "Atelier"}, "Bureau"};
+  FakePrinters imprimantes{{"Bureau", "Atelier", "Atelier"}, "Bureau"};
 };
 
 // --- The printer list and the current printer -------------------------------------------
 
 TEST_F(Impression, TheListIsTheInstalledPrintersThenThePdfFile) {
-  EXPECT_EQ(ui::liste_imprimantes(), QStringList({"Bureau", "Atelier", "Atelier", "Fichier PDF"}));
-  EXPECT_EQ(ui::imprimante_courante(), "Bureau");
+  EXPECT_EQ(ui::printer_list(), QStringList({"Bureau", "Atelier", "Atelier", "Fichier PDF"}));
+  EXPECT_EQ(ui::current_printer(), "Bureau");
 }
 
 TEST_F(Impression, WithoutDefaultPrinterNoneIsCurrent) {
-  ImprimantesFactices sans_defaut{{"Bureau"}, ""};
-  EXPECT_EQ(ui::imprimante_courante(), "");
-  ImprimantesFactices aucune{{}, ""};
-  EXPECT_EQ(ui::liste_imprimantes(), QStringList({"Fichier PDF"}));
-  EXPECT_EQ(ui::imprimante_courante(), "");
+  FakePrinters sans_defaut{{"Bureau"}, ""};
+  EXPECT_EQ(ui::current_printer(), "");
+  FakePrinters aucune{{}, ""};
+  EXPECT_EQ(ui::printer_list(), QStringList({"Fichier PDF"}));
+  EXPECT_EQ(ui::current_printer(), "");
 }
 
 TEST_F(Impression, SelectPrinterTakesOnlyAnExactName) {
@@ -107,19 +107,19 @@ TEST_F(Impression, SelectPrinterTakesOnlyAnExactName) {
       {"Imprimante inconnue", false, "Bureau"},
   };
   for (const Cas& c : cas) {
-    ASSERT_TRUE(ui::SelectPrinter("Bureau"));
-    EXPECT_EQ(ui::SelectPrinter(c.nom), c.trouve) << c.nom;
-    EXPECT_EQ(ui::imprimante_courante(), c.courante_apres) << c.nom;
+    ASSERT_TRUE(ui::select_printer("Bureau"));
+    EXPECT_EQ(ui::select_printer(c.nom), c.trouve) << c.nom;
+    EXPECT_EQ(ui::current_printer(), c.courante_apres) << c.nom;
   }
 }
 
 TEST_F(Impression, AnUnknownNameNeverReachesAnotherPrinter) {
-  ASSERT_TRUE(ui::SelectPrinter("Atelier"));
-  EXPECT_FALSE(ui::SelectPrinter("Salle 2"));
+  ASSERT_TRUE(ui::select_printer("Atelier"));
+  EXPECT_FALSE(ui::select_printer("Salle 2"));
   QLabel page("Zelto");
   page.resize(200, 50);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::document().print_window(page));
+  ASSERT_FALSE(ui::finish_document());
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
 }
@@ -142,7 +142,7 @@ TEST(NomDuFichierPdf, IsTheNamesInTheDocumentsFolder) {
       {"", "", "Zelto.pdf"},
   };
   for (const Cas& c : cas) {
-    const QString propose = ui::fichier_pdf_propose(QString::fromUtf8(c.prenom), QString::fromUtf8(c.nom));
+    const QString propose = ui::proposed_pdf_file(QString::fromUtf8(c.prenom), QString::fromUtf8(c.nom));
     EXPECT_EQ(QFileInfo(propose).fileName(), QString::fromUtf8(c.fichier)) << c.prenom;
     EXPECT_EQ(QFileInfo(propose).absolutePath(), QDir(documents).absolutePath()) << c.prenom;
   }
@@ -170,18 +170,18 @@ TEST(NomDuFichierPdf, CompletedNameOfAnExistingFileIsAskedAbout) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.tape);
     ui::RecordingMessages messages;
-    if (c.reponse) messages.reponses.push_back(*c.reponse);
-    const std::optional<QString> choisi = ui::completer_fichier_pdf(nullptr, dossier.filePath(c.tape));
+    if (c.reponse) messages.answers.push_back(*c.reponse);
+    const std::optional<QString> choisi = ui::complete_pdf_file_name(nullptr, dossier.filePath(c.tape));
     if (c.resultat) {
       ASSERT_TRUE(choisi.has_value());
       EXPECT_EQ(*choisi, dossier.filePath(c.resultat));
     } else {
       EXPECT_FALSE(choisi.has_value());
     }
-    ASSERT_EQ(messages.vus.size(), c.reponse ? 1u : 0u);
+    ASSERT_EQ(messages.shown.size(), c.reponse ? 1u : 0u);
     if (c.reponse) {
-      EXPECT_EQ(messages.vus[0].titre, "Attention");
-      EXPECT_TRUE(messages.vus[0].texte.contains("rapport.pdf"));
+      EXPECT_EQ(messages.shown[0].title, "Attention");
+      EXPECT_TRUE(messages.shown[0].text.contains("rapport.pdf"));
     }
   }
 }
@@ -194,12 +194,12 @@ TEST_F(Impression, OneDocumentHoldsEveryPageOnA4Landscape) {
   premiere.resize(300, 100);
   QLabel deuxieme("Deuxieme page");
   deuxieme.resize(300, 100);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(premiere));
-  ASSERT_FALSE(ui::document().imprimer_fenetre(deuxieme));
-  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
+  ASSERT_FALSE(ui::document().print_window(premiere));
+  ASSERT_FALSE(ui::document().print_window(deuxieme));
+  ASSERT_FALSE(ui::document().print_text("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
   EXPECT_EQ(ui::document().pages(), 3);
-  ASSERT_FALSE(ui::terminer_document());
-  EXPECT_FALSE(ui::document_en_cours());
+  ASSERT_FALSE(ui::finish_document());
+  EXPECT_FALSE(ui::document_running());
 
   const PdfLu pdf = lire_pdf(chemin("un.pdf"));
   ASSERT_EQ(pdf.erreur, "");
@@ -239,8 +239,8 @@ TEST_F(Impression, AWindowIsScaledToFitKeepingItsProportions) {
     const QString fichier = chemin(QStringLiteral("coins-%1-%2.pdf").arg(c.largeur).arg(c.hauteur));
     choisir_pdf(fichier);
     Coins coins(c.largeur, c.hauteur);
-    ASSERT_FALSE(ui::document().imprimer_fenetre(coins.fenetre));
-    ASSERT_FALSE(ui::terminer_document());
+    ASSERT_FALSE(ui::document().print_window(coins.fenetre));
+    ASSERT_FALSE(ui::finish_document());
     const PdfLu pdf = lire_pdf(fichier);
     ASSERT_EQ(pdf.nombre_pages(), 1);
     const auto no = pdf.trouver(0, "NO"), ne = pdf.trouver(0, "NE"), so = pdf.trouver(0, "SO"), se = pdf.trouver(0, "SE");
@@ -265,8 +265,8 @@ TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
   // Tab stops every 36 points from the left margin (27.75 points, see above): the columns
   // start at 27.75, 63.75 and 99.75 points whatever the length of what comes before.
   const QString texte = "Age\tApo\tss-cyc\r\n0\t5\t6/6\r\n12\t\t7\r\n80\t11/2\t\r\n";
-  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::make_font("Courier New", 9), 36.0));
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::document().print_text(texte, ui::make_font("Courier New", 9), 36.0));
+  ASSERT_FALSE(ui::finish_document());
   const PdfLu pdf = lire_pdf(chemin("colonnes.pdf"));
   ASSERT_EQ(pdf.nombre_pages(), 1);
   const auto gauche = [&](const char* mot) {
@@ -292,8 +292,8 @@ TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
   choisir_pdf(chemin("long.pdf"));
   QString texte;
   for (int i = 1; i <= 150; ++i) texte += QStringLiteral("Ligne%1\tfin%1\r\n").arg(i, 3, 10, QLatin1Char('0'));
-  ASSERT_FALSE(ui::document().imprimer_texte(texte, ui::make_font("Courier New", 9), 36.0));
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::document().print_text(texte, ui::make_font("Courier New", 9), 36.0));
+  ASSERT_FALSE(ui::finish_document());
   const PdfLu pdf = lire_pdf(chemin("long.pdf"));
   // 190 mm of paper hold fewer than 60 lines of 9 points: 150 lines take 3 pages or more.
   ASSERT_GE(pdf.nombre_pages(), 3);
@@ -315,17 +315,17 @@ TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
 }
 
 TEST_F(Impression, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
-  ASSERT_TRUE(ui::SelectPrinter("Atelier"));
-  ui::fixer_titre_document("Zelto - Anne Durand");
+  ASSERT_TRUE(ui::select_printer("Atelier"));
+  ui::set_document_title("Zelto - Anne Durand");
   QLabel page("Zelto");
   page.resize(200, 50);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ASSERT_FALSE(ui::document().imprimer_texte("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
+  ASSERT_FALSE(ui::document().print_window(page));
+  ASSERT_FALSE(ui::document().print_text("Anne Durand : Tracé de vie", ui::make_font("Courier New", 9), 36));
   EXPECT_TRUE(imprimantes.envois.empty());
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::finish_document());
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
-  EXPECT_EQ(imprimantes.envois[0].titre, "Zelto - Anne Durand");
+  EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Anne Durand");
   const PdfLu pdf = lire_pdf(imprimantes.envois[0].fichier);
   ASSERT_EQ(pdf.nombre_pages(), 2);
   EXPECT_NEAR(pdf.pages[0].width(), kA4Long, 1.0);
@@ -334,8 +334,8 @@ TEST_F(Impression, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
 
 TEST_F(Impression, NothingIsSentWithoutPages) {
   ui::document();
-  EXPECT_FALSE(ui::terminer_document());
-  EXPECT_FALSE(ui::terminer_document());  // none runs any more
+  EXPECT_FALSE(ui::finish_document());
+  EXPECT_FALSE(ui::finish_document());  // none runs any more
   EXPECT_TRUE(imprimantes.envois.empty());
 }
 
@@ -346,23 +346,23 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
   struct Cas {
     const char* nom;
     QStringList installees;
-    std::function<void(ImprimantesFactices&)> preparer;
+    std::function<void(FakePrinters&)> preparer;
     QString message;  // the beginning of the message
   };
   const Cas cas[] = {
-      {"no printer at all", {}, [](ImprimantesFactices&) {},
+      {"no printer at all", {}, [](FakePrinters&) {},
        "Aucune imprimante n'est choisie : installez une imprimante ou choisissez « Fichier PDF »."},
-      {"PDF chosen without a file", {"Bureau"}, [](ImprimantesFactices&) { ui::SelectPrinter(ui::kFichierPdf); },
+      {"PDF chosen without a file", {"Bureau"}, [](FakePrinters&) { ui::select_printer(ui::kFichierPdf); },
        "Aucun fichier PDF n'est choisi."},
       {"a folder that does not exist", {"Bureau"},
-       [&](ImprimantesFactices&) {
-         ui::fixer_fichier_pdf(introuvable);
-         ui::SelectPrinter(ui::kFichierPdf);
+       [&](FakePrinters&) {
+         ui::set_pdf_file(introuvable);
+         ui::select_printer(ui::kFichierPdf);
        },
        QStringLiteral("Le fichier « %1 » ne peut pas être écrit : ").arg(introuvable)},
       {"a printer removed since", {"Bureau", "Atelier"},
-       [](ImprimantesFactices& f) {
-         ui::SelectPrinter("Atelier");
+       [](FakePrinters& f) {
+         ui::select_printer("Atelier");
          f.noms_ = {"Bureau"};
        },
        "L'imprimante « Atelier » n'est pas installée."},
@@ -371,17 +371,17 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
   page.resize(200, 50);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    ImprimantesFactices installees{c.installees, c.installees.value(0)};
-    ui::fixer_fichier_pdf(QString());
+    FakePrinters installees{c.installees, c.installees.value(0)};
+    ui::set_pdf_file(QString());
     c.preparer(installees);
-    const ui::Echec e = ui::document().imprimer_fenetre(page);
+    const ui::PrintFailure e = ui::document().print_window(page);
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->message.startsWith(c.message)) << e->message.toStdString();
     // Once failed, the document reports that failure to the next window and at the end.
-    const ui::Echec ensuite = ui::document().imprimer_texte("x", ui::make_font("Courier New", 9), 36);
+    const ui::PrintFailure ensuite = ui::document().print_text("x", ui::make_font("Courier New", 9), 36);
     ASSERT_TRUE(ensuite);
     EXPECT_EQ(ensuite->message, e->message);
-    const ui::Echec fin = ui::terminer_document();
+    const ui::PrintFailure fin = ui::finish_document();
     ASSERT_TRUE(fin);
     EXPECT_EQ(fin->message, e->message);
     EXPECT_TRUE(installees.envois.empty());
@@ -390,11 +390,11 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
 
 TEST_F(Impression, ARefusedDocumentIsReported) {
   imprimantes.refusees = {"Atelier"};
-  ASSERT_TRUE(ui::SelectPrinter("Atelier"));
+  ASSERT_TRUE(ui::select_printer("Atelier"));
   QLabel page("Zelto");
   page.resize(200, 50);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  const ui::Echec e = ui::terminer_document();
+  ASSERT_FALSE(ui::document().print_window(page));
+  const ui::PrintFailure e = ui::finish_document();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->message, "L'imprimante « Atelier » refuse.");
 }
@@ -409,20 +409,20 @@ TEST_F(Impression, AnAbandonedDocumentLeavesTheFileAsItWas) {
   choisir_pdf(fichier);
   QLabel page("Zelto");
   page.resize(200, 50);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ui::abandonner_document();
+  ASSERT_FALSE(ui::document().print_window(page));
+  ui::abandon_document();
   EXPECT_EQ(lire_fichier(fichier), "ancien contenu");
   EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList({"ancien.pdf"}));  // no stray file
 }
 
 TEST_F(Impression, ADocumentIsForThePrinterCurrentWhenItStarted) {
-  ASSERT_TRUE(ui::SelectPrinter("Atelier"));
+  ASSERT_TRUE(ui::select_printer("Atelier"));
   QLabel page("Zelto");
   page.resize(200, 50);
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ASSERT_TRUE(ui::SelectPrinter("Bureau"));
-  ASSERT_FALSE(ui::document().imprimer_fenetre(page));
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::document().print_window(page));
+  ASSERT_TRUE(ui::select_printer("Bureau"));
+  ASSERT_FALSE(ui::document().print_window(page));
+  ASSERT_FALSE(ui::finish_document());
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
   EXPECT_EQ(lire_pdf(imprimantes.envois[0].fichier).nombre_pages(), 2);

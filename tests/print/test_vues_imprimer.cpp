@@ -29,8 +29,8 @@ using test_impression::PdfLu;
 
 zelto::PersonInput saisie(const char* prenom, const char* nom, const char* jour, const char* mois,
                           const char* annee) {
-  return {zelto::depuis_utf8(prenom), zelto::depuis_utf8(nom), zelto::depuis_utf8(jour), zelto::depuis_utf8(mois),
-          zelto::depuis_utf8(annee)};
+  return {zelto::from_utf8(prenom), zelto::from_utf8(nom), zelto::from_utf8(jour), zelto::from_utf8(mois),
+          zelto::from_utf8(annee)};
 }
 
 // Everything printing must give back, control by control.
@@ -76,10 +76,10 @@ class VuesImprimees : public ::testing::Test {
     espace.resize(1400, 1000);
     espace.show();
     fichier = dossier.filePath("page.pdf");
-    ui::fixer_fichier_pdf(fichier);
-    ASSERT_TRUE(ui::SelectPrinter(ui::kFichierPdf));
+    ui::set_pdf_file(fichier);
+    ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
   }
-  void TearDown() override { ui::abandonner_document(); }
+  void TearDown() override { ui::abandon_document(); }
 
   // The chart computed for the person typed, as the main window does before any other window.
   void calculer_la_personne(const zelto::PersonInput& s) {
@@ -97,16 +97,16 @@ class VuesImprimees : public ::testing::Test {
   // Prints the window alone into the PDF file and reads the file.
   PdfLu imprimer_seule(ui::AnalysisWindow& w) {
     EXPECT_FALSE(w.imprimer());
-    EXPECT_FALSE(ui::terminer_document());
+    EXPECT_FALSE(ui::finish_document());
     return lire_pdf(fichier);
   }
 
-  ui::HorlogeFixe horloge{zelto::Date{2026, 12, 13}};
+  ui::FixedClock horloge{zelto::Date{2026, 12, 13}};
   ui::RecordingMessages messages;
-  test_impression::ImprimantesFactices imprimantes{{"Bureau"}, "Bureau"};
+  test_impression::FakePrinters imprimantes{{"Bureau"}, "Bureau"};
   QMdiArea espace;
   zelto::StoredPerson personne;
-  ui::BoxesEnMemoire boxes;
+  ui::MemoryBoxes boxes;
   caractere::FCaractere* caractere = nullptr;
   QTemporaryDir dossier;
   QString fichier;
@@ -156,17 +156,17 @@ TEST_F(VuesImprimees, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
       {annee, "Zelto Pro - Année - Hélène Durand"},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.titre);
+    SCOPED_TRACE(c.title);
     const PdfLu pdf = imprimer_seule(*c.fenetre);
     ASSERT_EQ(pdf.nombre_pages(), 1);
-    EXPECT_TRUE(pdf.texte.contains(QString::fromUtf8(c.titre))) << pdf.texte.left(200).toStdString();
+    EXPECT_TRUE(pdf.texte.contains(QString::fromUtf8(c.title))) << pdf.texte.left(200).toStdString();
     // The title line stands above everything else on the page.
     const auto zelto = pdf.trouver(0, "Zelto");
     ASSERT_EQ(zelto.size(), 1u);
     for (const auto& mot : pdf.mots[0]) EXPECT_GE(mot.boite.top(), zelto[0].boite.top() - 0.5) << mot.texte.toStdString();
     EXPECT_TRUE(ui::label(c.fenetre, "ltitre")->isHidden());
   }
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(VuesImprimees, EveryWindowIsAsItWasAfterPrinting) {
@@ -182,16 +182,16 @@ TEST_F(VuesImprimees, EveryWindowIsAsItWasAfterPrinting) {
     ASSERT_FALSE(w->imprimer());
     EXPECT_EQ(relever(*w), avant);
   }
-  ASSERT_FALSE(ui::terminer_document());
+  ASSERT_FALSE(ui::finish_document());
   // Chart, plan and year one page each; the report of 82 lines two pages.
   EXPECT_EQ(lire_pdf(fichier).nombre_pages(), 5);
 }
 
 TEST_F(VuesImprimees, AFailedPrintingLeavesTheWindowAsItWas) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
-  test_impression::ImprimantesFactices aucune{{}, ""};
+  test_impression::FakePrinters aucune{{}, ""};
   const auto avant = relever(*caractere);
-  const ui::Echec e = caractere->imprimer();
+  const ui::PrintFailure e = caractere->imprimer();
   ASSERT_TRUE(e);
   EXPECT_EQ(relever(*caractere), avant);
 }

@@ -35,7 +35,7 @@ class FausseVue : public ui::AnalysisWindow {
   void effacer() override { journal_.noter(nom_ + ".effacer"); }
   void charger() override {
     journal_.noter(nom_ + ".charger");
-    placer(0, 0, 4500, 3000);
+    place(0, 0, 4500, 3000);
   }
 
  private:

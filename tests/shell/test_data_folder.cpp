@@ -40,31 +40,31 @@ class DossierDonnees : public ::testing::Test {
 };
 
 TEST_F(DossierDonnees, ZeltoSousLeDossierDeDonneesDeLUtilisateurCreeAuBesoin) {
-  const DataFolder d = choisir_dossier_donnees(donnees(), programme());
+  const DataFolder d = choose_data_folder(donnees(), programme());
   EXPECT_EQ(d.chemin, donnees() + "/Zelto/");
-  EXPECT_TRUE(d.utilisable);
+  EXPECT_TRUE(d.usable);
   EXPECT_TRUE(QFileInfo(donnees() + "/Zelto").isDir());
   // Nothing else is written: no fallback beside the program.
   EXPECT_EQ(contenu(tmp.path()), QStringList({"bin", "share", "share/Zelto"}));
 
   // A second start finds it and keeps what it holds.
   creer_fichier(donnees() + "/Zelto/Rovazaru.txt");
-  const DataFolder encore = choisir_dossier_donnees(donnees() + "/", programme());
+  const DataFolder encore = choose_data_folder(donnees() + "/", programme());
   EXPECT_EQ(encore.chemin, donnees() + "/Zelto/");
   EXPECT_TRUE(QFile::exists(donnees() + "/Zelto/Rovazaru.txt"));
 }
 
 TEST_F(DossierDonnees, LesDossiersManquantsDuCheminSontCrees) {
-  const DataFolder d = choisir_dossier_donnees(tmp.path() + "/nouveau/share", programme());
+  const DataFolder d = choose_data_folder(tmp.path() + "/nouveau/share", programme());
   EXPECT_EQ(d.chemin, tmp.path() + "/nouveau/share/Zelto/");
   EXPECT_TRUE(QFileInfo(d.chemin).isDir());
 }
 
 TEST_F(DossierDonnees, SansDossierDeDonneesZeltoVaAcoteDuProgramme) {
   for (const QString& vide : {QString(), QString("   ")}) {
-    const DataFolder d = choisir_dossier_donnees(vide, programme());
+    const DataFolder d = choose_data_folder(vide, programme());
     EXPECT_EQ(d.chemin, programme() + "/Zelto/");
-    EXPECT_TRUE(d.utilisable);
+    EXPECT_TRUE(d.usable);
   }
   EXPECT_EQ(contenu(tmp.path()), QStringList({"bin", "bin/Zelto", "share"}));
 }
@@ -72,31 +72,31 @@ TEST_F(DossierDonnees, SansDossierDeDonneesZeltoVaAcoteDuProgramme) {
 TEST_F(DossierDonnees, DossierDeDonneesInutilisableRepliSurSirvanel) {
   // A file where the data folder should be: nothing can be created below it.
   creer_fichier(tmp.path() + "/fichier");
-  const DataFolder d = choisir_dossier_donnees(tmp.path() + "/fichier", programme());
+  const DataFolder d = choose_data_folder(tmp.path() + "/fichier", programme());
   EXPECT_EQ(d.chemin, programme() + "/Sirvanel/");
-  EXPECT_TRUE(d.utilisable);
+  EXPECT_TRUE(d.usable);
   EXPECT_TRUE(QFileInfo(programme() + "/Sirvanel").isDir());
 
   // "Zelto" itself taken by a file.
   creer_fichier(donnees() + "/Zelto");
-  EXPECT_EQ(choisir_dossier_donnees(donnees(), programme()).chemin, programme() + "/Sirvanel/");
+  EXPECT_EQ(choose_data_folder(donnees(), programme()).chemin, programme() + "/Sirvanel/");
 }
 
 TEST_F(DossierDonnees, QuandMemeLeRepliEchoueLeProgrammeDemarreEtLeDitUneFois) {
   creer_fichier(tmp.path() + "/fichier");
-  const DataFolder d = choisir_dossier_donnees(tmp.path() + "/fichier", tmp.path() + "/fichier/bin");
-  EXPECT_FALSE(d.utilisable);
+  const DataFolder d = choose_data_folder(tmp.path() + "/fichier", tmp.path() + "/fichier/bin");
+  EXPECT_FALSE(d.usable);
   EXPECT_EQ(d.chemin, tmp.path() + "/fichier/bin/Sirvanel/");
 
   ui::RecordingMessages messages;
-  annoncer_dossier_donnees(nullptr, d);
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Attention");
-  EXPECT_TRUE(messages.vus[0].texte.contains("ne pourront pas être enregistrées")) << messages.vus[0].texte.toStdString();
+  announce_data_folder(nullptr, d);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Attention");
+  EXPECT_TRUE(messages.shown[0].text.contains("ne pourront pas être enregistrées")) << messages.shown[0].text.toStdString();
 
-  messages.vus.clear();
-  annoncer_dossier_donnees(nullptr, choisir_dossier_donnees(donnees(), programme()));
-  EXPECT_TRUE(messages.vus.empty());
+  messages.shown.clear();
+  announce_data_folder(nullptr, choose_data_folder(donnees(), programme()));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // The user's data folder comes from XDG_DATA_HOME, or ~/.local/share without it.
@@ -117,17 +117,17 @@ class DossierUtilisateur : public ::testing::Test {
 
 TEST_F(DossierUtilisateur, XdgDataHome) {
   qputenv("XDG_DATA_HOME", (tmp.path() + "/xdg").toUtf8());
-  EXPECT_EQ(dossier_donnees_utilisateur(), tmp.path() + "/xdg");
+  EXPECT_EQ(user_data_folder(), tmp.path() + "/xdg");
   EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/xdg"));  // asking does not create it
-  EXPECT_EQ(choisir_dossier_donnees(dossier_donnees_utilisateur(), tmp.path() + "/bin").chemin,
+  EXPECT_EQ(choose_data_folder(user_data_folder(), tmp.path() + "/bin").chemin,
             tmp.path() + "/xdg/Zelto/");
 }
 
 TEST_F(DossierUtilisateur, SansXdgDataHomeLocalShareDuDossierPersonnel) {
   qunsetenv("XDG_DATA_HOME");
   qputenv("HOME", tmp.path().toUtf8());
-  EXPECT_EQ(dossier_donnees_utilisateur(), tmp.path() + "/.local/share");
-  const DataFolder d = choisir_dossier_donnees(dossier_donnees_utilisateur(), tmp.path() + "/bin");
+  EXPECT_EQ(user_data_folder(), tmp.path() + "/.local/share");
+  const DataFolder d = choose_data_folder(user_data_folder(), tmp.path() + "/bin");
   EXPECT_EQ(d.chemin, tmp.path() + "/.local/share/Zelto/");
   EXPECT_TRUE(QFileInfo(d.chemin).isDir());
 }

@@ -50,7 +50,7 @@ TEST(Definitions, FenetresCommeDessinees) {
 
     QLabel* titre = ui::label(&aide, "Label1");
     ASSERT_NE(titre, nullptr);
-    EXPECT_EQ(titre->text(), QString::fromUtf8(c.titre));
+    EXPECT_EQ(titre->text(), QString::fromUtf8(c.title));
     EXPECT_EQ(titre->geometry(), QRect(0, 0, 817, 25));
     EXPECT_EQ(ui::back_color(titre), QColor(255, 255, 128));
     EXPECT_TRUE(titre->font().bold());

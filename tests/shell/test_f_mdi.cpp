@@ -41,21 +41,21 @@ struct Fabrique {
 
   WindowMakers vues() {
     auto signaler = [](FausseVue& w, ui::PersonBoxes& b, const zelto::CheckOutcome& r) {
-      if (!r.ok()) ui::signaler_echec(&w, *r.echec, b);
+      if (!r.ok()) ui::report_check_failure(&w, *r.failure, b);
     };
     return {
         fausse_vue("caractere", journal,
                    [signaler](FausseVue& w, zelto::StoredPerson& p, ui::PersonBoxes& b) {
-                     signaler(w, b, zelto::verifier_caractere(b.saisie(), p.record));
+                     signaler(w, b, zelto::verifier_caractere(b.input(), p.record));
                    }),
         fausse_vue("plan", journal,
                    [signaler](FausseVue& w, zelto::StoredPerson& p, ui::PersonBoxes& b) {
-                     signaler(w, b, zelto::verifier_plan(b.saisie(), p.record));
+                     signaler(w, b, zelto::verifier_plan(b.input(), p.record));
                    }),
         fausse_vue("trace", journal,
                    [this](FausseVue&, zelto::StoredPerson& p, ui::PersonBoxes&) {
                      const auto& r = p.record;
-                     personnes_du_trace.push_back(zelto::vers_utf8(r.prenom) + " " + zelto::vers_utf8(r.nom) + " " +
+                     personnes_du_trace.push_back(zelto::to_utf8(r.prenom) + " " + zelto::to_utf8(r.nom) + " " +
                                                   std::to_string(r.jour) + "/" + std::to_string(r.mois) + "/" +
                                                   std::to_string(r.annee));
                    }),
@@ -94,12 +94,12 @@ class FenetrePrincipale : public ::testing::Test {
 
   // Shown in the workspace: loaded and its frame not hidden.
   bool montree(Vue v) const {
-    const ui::AnalysisWindow* w = f->fenetre_chargee(v);
-    return w && w->sous_fenetre() && w->sous_fenetre()->isVisible();
+    const ui::AnalysisWindow* w = f->loaded_window(v);
+    return w && w->subwindow() && w->subwindow()->isVisible();
   }
   // The flag and the tick agree, and say `etat`.
   void attendre_ouvert(Vue v, bool etat) const {
-    EXPECT_EQ(f->ouvert(v), etat);
+    EXPECT_EQ(f->is_open(v), etat);
     EXPECT_EQ(f->coche(v), etat);
     EXPECT_EQ(montree(v), etat);
   }
@@ -200,7 +200,7 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
     QMenu* m = barre[i]->menu();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->objectName(), menus[i].menu);
-    EXPECT_EQ(m->title(), QString::fromUtf8(menus[i].titre));
+    EXPECT_EQ(m->title(), QString::fromUtf8(menus[i].title));
     const QList<QAction*> actions = m->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(menus[i].entrees.size()));
     for (qsizetype j = 0; j < actions.size(); ++j) {
@@ -214,11 +214,11 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
 
 TEST_F(FenetrePrincipale, LesCinqBoitesVuesParLesFenetres) {
   saisir(" Marie ", "Dupont", "12", "7", "1975");
-  const zelto::PersonInput s = f->saisie();
+  const zelto::PersonInput s = f->input();
   EXPECT_EQ(s.prenom, U" Marie ");  // as typed: the checks trim
   EXPECT_EQ(s.annee, U"1975");
   f->fixer_texte(Champ::Text2, "Élise");
-  EXPECT_EQ(f->saisie().nom, U"Élise");
+  EXPECT_EQ(f->input().nom, U"Élise");
   f->effacer();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(f->boite(static_cast<Champ>(i))->text().isEmpty());
 }
@@ -236,27 +236,27 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
     saisir(c.prenom, c.nom, c.jour, c.mois, c.annee);
     for (const char* commande : commandes) {
       SCOPED_TRACE(commande);
-      messages.vus.clear();
+      messages.shown.clear();
       if (commande[0] == 'C') cliquer(commande);
       else choisir(commande);
-      ASSERT_EQ(messages.vus.size(), 1u);
-      EXPECT_EQ(messages.vus[0].titre, "Attention");
-      EXPECT_EQ(messages.vus[0].texte, kIncomplet);
-      EXPECT_EQ(messages.vus[0].icone, ui::Icone::Exclamation);
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].title, "Attention");
+      EXPECT_EQ(messages.shown[0].text, kIncomplet);
+      EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     }
   }
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
   for (Vue v : kVues) {
-    EXPECT_EQ(f->fenetre_chargee(v), nullptr);
+    EXPECT_EQ(f->loaded_window(v), nullptr);
     attendre_ouvert(v, false);
   }
 
   // Saving, opening and closing do not check.
   saisir("", "Dupont", "12", "7", "1975");
   for (const char* commande : {"Command4", "Command1", "Command6"}) {
-    messages.vus.clear();
+    messages.shown.clear();
     cliquer(commande);
-    for (const auto& m : messages.vus) EXPECT_NE(m.texte, kIncomplet) << commande;
+    for (const auto& m : messages.shown) EXPECT_NE(m.texte, kIncomplet) << commande;
   }
 }
 
@@ -267,18 +267,18 @@ TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
-  ui::AnalysisWindow* premiere = f->fenetre_chargee(Vue::Caractere);
+  ui::AnalysisWindow* premiere = f->loaded_window(Vue::Caractere);
 
   cliquer("Command2");  // hidden, not unloaded, nothing recomputed
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
   attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), premiere);
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
 
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), premiere);
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer) {
@@ -298,7 +298,7 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
     EXPECT_EQ(fabrique.journal.prendre(), c.appels);
     attendre_ouvert(c.vue, true);
     attendre_ouvert(Vue::Caractere, false);  // computed, loaded, never shown
-    EXPECT_NE(f->fenetre_chargee(Vue::Caractere), nullptr);
+    EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
   }
   EXPECT_EQ(fabrique.personnes_du_trace, std::vector<std::string>{"Marie Dupont 12/7/1975"});
 }
@@ -331,11 +331,11 @@ TEST_F(FenetrePrincipale, UnControleEchoueLaFenetreSOuvreQuandMemeEtLeFocusVaDan
   f->boite(Champ::Text1)->setFocus();
   cliquer("Command3");
   // The chart's check, then the life plan's own.
-  ASSERT_EQ(messages.vus.size(), 2u);
-  for (const auto& m : messages.vus) {
-    EXPECT_EQ(m.titre, "Erreur");
+  ASSERT_EQ(messages.shown.size(), 2u);
+  for (const auto& m : messages.shown) {
+    EXPECT_EQ(m.title, "Erreur");
     EXPECT_EQ(m.texte, "Mois incorrect");
-    EXPECT_EQ(m.icone, ui::Icone::Exclamation);
+    EXPECT_EQ(m.icon, ui::Icon::Exclamation);
   }
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}));
@@ -350,8 +350,8 @@ TEST_F(FenetrePrincipale, LeTraceCalculeAvecCeQueLeControleAStocke) {
   // A new person with a bad day: the chart stores the new names, keeps the old date.
   saisir("Jean", "Martin", "32", "1", "2000");
   cliquer("Command8");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, "Jour incorrect");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Jour incorrect");
   EXPECT_EQ(fabrique.personnes_du_trace,
             (std::vector<std::string>{"Marie Dupont 12/7/1975", "Jean Martin 12/7/1975"}));
   attendre_ouvert(Vue::Trace, true);
@@ -403,10 +403,10 @@ TEST_F(FenetrePrincipale, FermerVideLesBoitesEtDechargeLesFenetresOuvertesDansLO
             (Appels{"caractere.decharge", "plan.decharge", "annee.decharge", "trace.decharge"}));
   for (Vue v : kVues) {
     attendre_ouvert(v, false);
-    EXPECT_EQ(f->fenetre_chargee(v), nullptr);
+    EXPECT_EQ(f->loaded_window(v), nullptr);
   }
   EXPECT_TRUE(f->espace()->subWindowList().isEmpty());
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FenetrePrincipale, FermerNeToucheNiAuxFenetresCacheesNiAuCaractereCalculeEnCoulisse) {
@@ -418,8 +418,8 @@ TEST_F(FenetrePrincipale, FermerNeToucheNiAuxFenetresCacheesNiAuCaractereCalcule
 
   choisir("m_femer");
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"plan.decharge"});
-  EXPECT_NE(f->fenetre_chargee(Vue::Caractere), nullptr);
-  EXPECT_NE(f->fenetre_chargee(Vue::Annee), nullptr);
+  EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
+  EXPECT_NE(f->loaded_window(Vue::Annee), nullptr);
   for (Vue v : kVues) attendre_ouvert(v, false);
 }
 
@@ -429,11 +429,11 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
   cliquer("Command3");
   fabrique.journal.prendre();
 
-  f->fenetre_chargee(Vue::Caractere)->sous_fenetre()->close();
+  f->loaded_window(Vue::Caractere)->subwindow()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"caractere.decharge"});
   attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->fenetre_chargee(Vue::Caractere), nullptr);
+  EXPECT_EQ(f->loaded_window(Vue::Caractere), nullptr);
   attendre_ouvert(Vue::Plan, true);
 
   // The next toggle loads it afresh.
@@ -452,20 +452,20 @@ TEST_F(FenetrePrincipale, QuitterFermeToutSansQuestion) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(aide.isNull());
-  EXPECT_TRUE(messages.vus.empty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- Commands handed to other windows ----
 
 TEST_F(FenetrePrincipale, ImprimerControleDAbordPuisOuvreLeDialogueUneSeuleFois) {
   choisir("m_imprimer");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].texte, kIncomplet);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, kIncomplet);
   EXPECT_EQ(f->dialogue_impression(), nullptr);
   marie();
   choisir("m_imprimer");
   choisir("m_imprimer");
-  EXPECT_EQ(messages.vus.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 1u);
   ASSERT_NE(f->dialogue_impression(), nullptr);
   EXPECT_TRUE(f->dialogue_impression()->isVisible());
   EXPECT_EQ(f->dialogue_impression()->windowTitle(), "Imprimer");
@@ -520,10 +520,10 @@ TEST_F(FenetrePrincipale, UneFenetreDeDefinitionsFermeeRepartDuTexteFixe) {
 
 TEST_F(FenetrePrincipale, APropos) {
   choisir("m_apropos");
-  ASSERT_EQ(messages.vus.size(), 1u);
-  EXPECT_EQ(messages.vus[0].titre, "Zelto Version Pro");
-  EXPECT_EQ(messages.vus[0].texte, "Zelto Version Pro 2.0");
-  EXPECT_EQ(messages.vus[0].icone, ui::Icone::Information);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
+  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0");
+  EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
 }
 
 // The life trace, the lowest window (800 twips down, 9960 high), shows whole under the
@@ -556,7 +556,7 @@ TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
 
 // The window icon is drawn at the size it is shown in device pixels, never enlarged.
 TEST(IconeProgramme, DrawnAtEveryScale) {
-  const QIcon icone = icone_programme();
+  const QIcon icone = program_icon();
   for (const qreal echelle : {1.0, 1.25, 1.5, 2.0}) {
     SCOPED_TRACE(echelle);
     const QPixmap p = icone.pixmap(QSize(16, 16), echelle);

@@ -55,11 +55,11 @@ class AvecLesVraiesFenetres : public ::testing::Test {
   }
   void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
   QLabel* label(Vue v, const char* nom, int index) {
-    ui::AnalysisWindow* w = f->fenetre_chargee(v);
+    ui::AnalysisWindow* w = f->loaded_window(v);
     return w ? ui::label(w, nom, index) : nullptr;
   }
 
-  ui::HorlogeFixe horloge{zelto::Date{2010, 6, 1}};
+  ui::FixedClock horloge{zelto::Date{2010, 6, 1}};
   QTemporaryDir donnees;  // saving and opening work in it
   ui::RecordingMessages messages;
   std::unique_ptr<FMdi> f;
@@ -68,12 +68,12 @@ class AvecLesVraiesFenetres : public ::testing::Test {
 TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
-  ASSERT_TRUE(messages.vus.empty());
-  ui::AnalysisWindow* caractere = f->fenetre_chargee(Vue::Caractere);
+  ASSERT_TRUE(messages.shown.empty());
+  ui::AnalysisWindow* caractere = f->loaded_window(Vue::Caractere);
   ASSERT_NE(caractere, nullptr);
   EXPECT_EQ(caractere->objectName(), "f_caractere");
-  EXPECT_EQ(caractere->sous_fenetre()->windowTitle(), "Caractère");
-  EXPECT_TRUE(caractere->sous_fenetre()->isVisible());
+  EXPECT_EQ(caractere->subwindow()->windowTitle(), "Caractère");
+  EXPECT_TRUE(caractere->subwindow()->isVisible());
   // Life path: 1+2 + 7 + 1+9+7+5 = 32 -> 5, in green.
   QLabel* chemin = label(Vue::Caractere, "synth", 3);
   ASSERT_NE(chemin, nullptr);
@@ -81,7 +81,7 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   EXPECT_EQ(ui::fore_color(chemin), QColor(0, 128, 0));
 
   cliquer("Command8");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   // The first period of the life trace ends at 36 - 5 = 31.
   QLabel* borne = label(Vue::Trace, "borne", 0);
   ASSERT_NE(borne, nullptr);
@@ -93,31 +93,31 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
 TEST_F(AvecLesVraiesFenetres, MoisIncorrectDeuxMessagesLePlanSOuvreEtLeFocusVaAuMois) {
   saisir("Marie", "Dupont", "12", "13", "1975");
   cliquer("Command3");
-  ASSERT_EQ(messages.vus.size(), 2u);
-  EXPECT_EQ(messages.vus[0].texte, "Mois incorrect");
-  EXPECT_EQ(messages.vus[1].texte, "Mois incorrect");
-  EXPECT_TRUE(f->ouvert(Vue::Plan));
-  EXPECT_TRUE(f->fenetre_chargee(Vue::Plan)->sous_fenetre()->isVisible());
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].text, "Mois incorrect");
+  EXPECT_EQ(messages.shown[1].text, "Mois incorrect");
+  EXPECT_TRUE(f->is_open(Vue::Plan));
+  EXPECT_TRUE(f->loaded_window(Vue::Plan)->subwindow()->isVisible());
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text4));
 }
 
 TEST_F(AvecLesVraiesFenetres, CalculerLaisseLAnneeSurLaPersonnePrecedente) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command7");
-  ASSERT_TRUE(messages.vus.empty());
-  const auto annee_avant = textes_des_labels(f->fenetre_chargee(Vue::Annee));
+  ASSERT_TRUE(messages.shown.empty());
+  const auto annee_avant = textes_des_labels(f->loaded_window(Vue::Annee));
 
   // Life path of 3 January 2000: 3 + 1 + 2 = 6.
   saisir("Jean", "Martin", "3", "1", "2000");
   cliquer("Command5");
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   EXPECT_EQ(label(Vue::Caractere, "synth", 3)->text(), "6");
-  EXPECT_EQ(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
+  EXPECT_EQ(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
 
   // Toggled off and on, it shows the new person.
   cliquer("Command7");
   cliquer("Command7");
-  EXPECT_NE(textes_des_labels(f->fenetre_chargee(Vue::Annee)), annee_avant);
+  EXPECT_NE(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
 }
 
 QImage rendu(QWidget* w, qreal echelle) {
@@ -137,10 +137,10 @@ int ecart(QRgb a, QColor b) {
 TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEveryScale) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
-  ASSERT_TRUE(messages.vus.empty());
+  ASSERT_TRUE(messages.shown.empty());
   for (const qreal echelle : {1.0, 1.5, 2.0}) {
     for (const Vue v : kVues) {
-      ui::AnalysisWindow* w = f->fenetre_chargee(v);
+      ui::AnalysisWindow* w = f->loaded_window(v);
       ASSERT_NE(w, nullptr);
       const QImage image = rendu(w, echelle);
       auto pixel = [&](QPointF logique) {
@@ -196,7 +196,7 @@ TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEv
 TEST_F(AvecLesVraiesFenetres, TheFrameOfTheSumIsWholeUnderItsSign) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
-  ui::AnalysisWindow* w = f->fenetre_chargee(Vue::Caractere);
+  ui::AnalysisWindow* w = f->loaded_window(Vue::Caractere);
   const QGroupBox* cadre = ui::control<QGroupBox>(w, "Frame8", 4);
   const QWidget* signe = ui::control(w, "Label5");
   for (const qreal echelle : {1.0, 1.5, 2.0}) {
@@ -221,7 +221,7 @@ TEST_F(AvecLesVraiesFenetres, EachWindowOpensAtThePlaceOfItsRowAndTheWorkspaceSh
   const QWidget* espace = f->findChild<QMdiArea*>("espace")->viewport();
   for (const ViewRow& v : kViews) {
     SCOPED_TRACE(v.key);
-    const QMdiSubWindow* cadre = f->fenetre_chargee(v.vue)->sous_fenetre();
+    const QMdiSubWindow* cadre = f->loaded_window(v.vue)->subwindow();
     EXPECT_EQ(cadre->geometry(), ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height));
     EXPECT_TRUE(espace->rect().contains(cadre->geometry())) << espace->width() << "x" << espace->height();
   }
@@ -244,7 +244,7 @@ TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
   std::vector<const QWidget*> racines{ui::control(f.get(), "Text1")->parentWidget()};
-  for (const Vue v : kVues) racines.push_back(f->fenetre_chargee(v));
+  for (const Vue v : kVues) racines.push_back(f->loaded_window(v));
   int paires = 0;
   for (const QWidget* racine : racines) {
     for (const QLabel* legende : racine->findChildren<QLabel*>()) {
@@ -290,7 +290,7 @@ QColor moyenne(const QImage& image, const QRect& r) {
 TEST_F(AvecLesVraiesFenetres, TheReportsScrollThumbStandsOutFromItsTrack) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command8");
-  auto* rapport = f->fenetre_chargee(Vue::Trace)->findChild<QPlainTextEdit*>();
+  auto* rapport = f->loaded_window(Vue::Trace)->findChild<QPlainTextEdit*>();
   ASSERT_NE(rapport, nullptr);
   QScrollBar* barre = rapport->verticalScrollBar();
   ASSERT_GT(barre->maximum(), 0);

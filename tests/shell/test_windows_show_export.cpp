@@ -41,7 +41,7 @@ constexpr Personne kPersonnes[] = {
 class FenetresEtExport : public ::testing::TestWithParam<Personne> {
  protected:
   QTemporaryDir donnees;
-  ui::HorlogeFixe horloge{{2010, 6, 1}};
+  ui::FixedClock horloge{{2010, 6, 1}};
   ui::RecordingMessages messages;
 };
 
@@ -52,7 +52,7 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
   for (const ViewRow& v : kViews) {
     SCOPED_TRACE(v.key);
     f.basculer(v.vue);
-    ASSERT_TRUE(messages.vus.empty()) << messages.vus.front().texte.toStdString();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
     std::ostringstream out, err;
     ASSERT_EQ(run_export({"--first-name", p.prenom, "--surname", p.nom, "--day", p.jour, "--month", p.mois, "--year",
                           p.annee, "--today", "2010-06-01", "--view", v.key},
@@ -60,7 +60,7 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
               kExitOk)
         << err.str();
     const auto labels = nlohmann::ordered_json::parse(out.str())[v.key]["labels"];
-    const ui::AnalysisWindow* w = f.fenetre_chargee(v.vue);
+    const ui::AnalysisWindow* w = f.loaded_window(v.vue);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(static_cast<int>(labels.size()), w->value_labels().list().size());
     for (const auto& [nom, cellule] : labels.items()) {

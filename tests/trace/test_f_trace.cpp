@@ -34,8 +34,8 @@ class FenetreTrace : public ::testing::Test {
   QPlainTextEdit* tra() const { return ui::control<QPlainTextEdit>(fenetre_, "tra"); }
   bool blanc(const char* nom, int index) const { return ui::back_color(l(nom, index)) == QColor(255, 255, 255); }
 
-  ui::HorlogeFixe horloge_;
-  ui::BoxesEnMemoire boxes_;
+  ui::FixedClock horloge_;
+  ui::MemoryBoxes boxes_;
   zelto::StoredPerson personne_;
   QMdiArea zone_;
   FTrace* fenetre_ = nullptr;
@@ -44,7 +44,7 @@ class FenetreTrace : public ::testing::Test {
 TEST_F(FenetreTrace, ChargeeEtNommee) {
   EXPECT_EQ(fenetre_->objectName(), "f_trace");
   EXPECT_EQ(fenetre_->windowTitle(), QString::fromUtf8("Tracé de vie"));
-  EXPECT_EQ(fenetre_->sous_fenetre()->geometry(), ui::px_rect(800, 800, 12240, 9960));
+  EXPECT_EQ(fenetre_->subwindow()->geometry(), ui::px_rect(800, 800, 12240, 9960));
   ASSERT_NE(tra(), nullptr);
   EXPECT_TRUE(tra()->isReadOnly());
   EXPECT_TRUE(QFontInfo(tra()->font()).fixedPitch());
@@ -126,12 +126,12 @@ TEST_F(FenetreTrace, EffacerVideToutSaufLesCouleursDuTexte) {
 
 TEST_F(FenetreTrace, PeriodeMarqueeAuJourDAnniversaire) {
   {
-    ui::HorlogeFixe veille({2003, 7, 14});  // still 27
+    ui::FixedClock veille({2003, 7, 14});  // still 27
     fenetre_->effacer();
     fenetre_->calcul();
     for (int i = 3; i <= 10; ++i) EXPECT_EQ(blanc("vie", i), i == 3 || i == 7) << i;
   }
-  ui::HorlogeFixe jour({2003, 7, 15});  // 28: the second period begins
+  ui::FixedClock jour({2003, 7, 15});  // 28: the second period begins
   fenetre_->effacer();
   fenetre_->calcul();
   for (int i = 3; i <= 10; ++i) EXPECT_EQ(blanc("vie", i), i == 4 || i == 8) << i;
@@ -150,10 +150,10 @@ TEST_F(FenetreTrace, RapportRemplaceEtRelu) {
 }
 
 TEST_F(FenetreTrace, DechargeeQuandLaSousFenetreEstDetruite) {
-  bool dechargee = false;
-  QObject::connect(fenetre_, &ui::AnalysisWindow::dechargee, [&] { dechargee = true; });
-  delete fenetre_->sous_fenetre();
-  EXPECT_TRUE(dechargee);
+  bool unloaded = false;
+  QObject::connect(fenetre_, &ui::AnalysisWindow::unloaded, [&] { unloaded = true; });
+  delete fenetre_->subwindow();
+  EXPECT_TRUE(unloaded);
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST(Rapport, QuatreVingtDeuxLignesDeOnzeColonnes) {
       }
       // The window's tab stops rely on every field being narrower than one stop.
       for (const std::string& c : cellules)
-        EXPECT_LE(zelto::depuis_utf8(c).size(), static_cast<std::size_t>(kLargeurChamp)) << i << " " << c;
+        EXPECT_LE(zelto::from_utf8(c).size(), static_cast<std::size_t>(kLargeurChamp)) << i << " " << c;
     }
   }
 }

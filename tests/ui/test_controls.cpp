@@ -147,11 +147,11 @@ class FenetreTest : public AnalysisWindow {
   FenetreTest() : AnalysisWindow(personne_, boxes_) {}
   std::optional<zelto::CheckFailure> calcul() override { return std::nullopt; }
   void effacer() override {}
-  void charger() override { placer(0, 0, 13900, 8625); }
+  void charger() override { place(0, 0, 13900, 8625); }
 
  private:
   inline static zelto::StoredPerson personne_;
-  inline static BoxesEnMemoire boxes_;
+  inline static MemoryBoxes boxes_;
 };
 
 TEST(Controles, FenetreDAnalysePlaceeEtDechargee) {
@@ -161,10 +161,10 @@ TEST(Controles, FenetreDAnalysePlaceeEtDechargee) {
   QMdiSubWindow* sous = zone.addSubWindow(f);
   f->charger();
   EXPECT_EQ(sous->size(), QSize(px(13900), px(8625)));
-  bool dechargee = false;
-  QObject::connect(f, &AnalysisWindow::dechargee, [&] { dechargee = true; });
+  bool unloaded = false;
+  QObject::connect(f, &AnalysisWindow::unloaded, [&] { unloaded = true; });
   delete sous;
-  EXPECT_TRUE(dechargee);
+  EXPECT_TRUE(unloaded);
 }
 
 }  // namespace

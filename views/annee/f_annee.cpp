@@ -124,7 +124,7 @@ constexpr auto kControles = [] {
 }  // namespace
 
 FAnnee::FAnnee(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
-    : ui::AnalysisWindow(personne, boxes, parent), annee_(ui::aujourdhui().annee) {
+    : ui::AnalysisWindow(personne, boxes, parent), annee_(ui::today().annee) {
   setObjectName("f_annee");
   setWindowTitle("Année");
   ui::set_back_color(this, zelto::kJaunePale);
@@ -140,8 +140,8 @@ void FAnnee::fixer_annee(int annee) {
 }
 
 void FAnnee::charger() {
-  placer(1200, 1200, kLargeurFenetre, kHauteurFenetre);
-  fixer_annee(ui::aujourdhui().annee);
+  place(1200, 1200, kLargeurFenetre, kHauteurFenetre);
+  fixer_annee(ui::today().annee);
   raz();
   calcul();
 }
@@ -153,7 +153,7 @@ void FAnnee::raz() {}
 std::optional<zelto::CheckFailure> FAnnee::calcul() {
   const DateNaissance naissance = DateNaissance::depuis(personne_);
   // Before the character chart has ever stored a checked date there is nothing to show.
-  appliquer(est_calculable(naissance) ? captions(compute(naissance, annee_, ui::aujourdhui().annee))
+  appliquer(est_calculable(naissance) ? captions(compute(naissance, annee_, ui::today().annee))
                                       : captions_vides(annee_));
   return std::nullopt;
 }

@@ -10,8 +10,8 @@ namespace caractere {
 
 namespace {
 
-using zelto::Texte;
-using zelto::TexteVue;
+using zelto::Text;
+using zelto::TextView;
 
 std::string texte(std::int64_t x) { return std::to_string(x); }
 
@@ -21,14 +21,14 @@ Nombre nombre_maitre(std::int32_t total, const std::array<std::int16_t, 10>& inc
 }
 
 std::string egalite(char32_t lettre) {
-  return zelto::vers_utf8(TexteVue(&lettre, 1)) + " = " + texte(zelto::valeur_lettre(lettre));
+  return zelto::to_utf8(TextView(&lettre, 1)) + " = " + texte(zelto::valeur_lettre(lettre));
 }
 
-Inclusion deriver(const std::array<std::int16_t, 10>& incl, TexteVue nom_entier) {
+Inclusion deriver(const std::array<std::int16_t, 10>& incl, TextView nom_entier) {
   int k = 0, v = 0;
   for (char32_t c : nom_entier) {
     // As typed and upper-cased, without folding.
-    const char32_t u = zelto::majuscule(c);
+    const char32_t u = zelto::to_upper(c);
     k += u == U'K';
     v += u == U'V';
   }
@@ -53,10 +53,10 @@ constexpr std::u32string_view kModes[7] = {U"AGHJLNP", U"DEMW", U"BIORSTXZ", U"C
 constexpr std::u32string_view kCellules[12] = {U"A", U"HJNP", U"GL", U"E",  U"W",    U"DM",
                                                U"IORZ", U"BSTX", U"", U"K", U"FQUY", U"CV"};
 
-Expression exprimer(TexteVue nom_entier) {
+Expression exprimer(TextView nom_entier) {
   Expression e;
   for (char32_t c : nom_entier) {
-    const Texte plie = zelto::lettre_sans_accent(TexteVue(&c, 1));
+    const Text plie = zelto::lettre_sans_accent(TextView(&c, 1));
     const char32_t f = plie.empty() ? U'\0' : plie[0];
     if (f < U'A' || f > U'Z') continue;
     for (std::size_t j = 0; j < 7; ++j) e.totaux[j] += kModes[j].find(f) != std::u32string_view::npos;
@@ -73,7 +73,7 @@ Expression exprimer(TexteVue nom_entier) {
   return e;
 }
 
-std::array<Nombre, 3> trianguler(TexteVue prenom, const std::array<std::int16_t, 10>& incl) {
+std::array<Nombre, 3> trianguler(TextView prenom, const std::array<std::int16_t, 10>& incl) {
   constexpr std::u32string_view kSautes = U" -_,;:";
   std::optional<char32_t> premier, dernier;
   int somme = 0;
@@ -127,7 +127,7 @@ struct Rangees {
   std::string voyelles, consonnes, toutes;
 };
 
-Rangees rangees(TexteVue nom) {
+Rangees rangees(TextView nom) {
   Rangees r;
   for (char32_t c : nom) {
     const char chiffre = static_cast<char>('0' + zelto::valeur_lettre(c));
@@ -146,10 +146,10 @@ int somme_texte(std::string_view chiffres) {
   return s;
 }
 
-Decomposition decomposer(TexteVue prenom, TexteVue nom) {
+Decomposition decomposer(TextView prenom, TextView nom) {
   Decomposition r;
-  r.prenom = zelto::vers_utf8(zelto::en_majuscules(prenom));
-  r.nom = zelto::vers_utf8(zelto::en_majuscules(nom));
+  r.prenom = zelto::to_utf8(zelto::to_upper(prenom));
+  r.nom = zelto::to_utf8(zelto::to_upper(nom));
   const Rangees a = rangees(prenom), b = rangees(nom);
   auto& g = r.textes;
   auto& n = r.nombres;
@@ -194,7 +194,7 @@ int etape(int x) {
 }
 
 CharacterChart compute(const zelto::PersonRecord& p, const zelto::PersonTotals& totaux) {
-  const Texte s = p.prenom + p.nom;
+  const Text s = p.prenom + p.nom;
   CharacterChart c;
   c.totaux = totaux;
   c.inclusions = zelto::compter_inclusions(s);
@@ -209,10 +209,10 @@ CharacterChart compute(const zelto::PersonRecord& p, const zelto::PersonTotals& 
   const char32_t initiale_nom = p.nom.empty() ? U' ' : p.nom.front();
   c.equilibre =
       zelto::texte_maitre(zelto::valeur_lettre(initiale_prenom) + zelto::valeur_lettre(initiale_nom));
-  if (!p.nom.empty()) c.lettre_cle = egalite(zelto::majuscule(initiale_nom));
+  if (!p.nom.empty()) c.lettre_cle = egalite(zelto::to_upper(initiale_nom));
   for (char32_t ch : p.prenom)
     if (zelto::est_voyelle(ch)) {
-      c.premiere_voyelle = egalite(zelto::majuscule(ch));
+      c.premiere_voyelle = egalite(zelto::to_upper(ch));
       break;
     }
 

@@ -50,12 +50,12 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
 }
 
 std::optional<zelto::CheckFailure> FCaractere::calcul() {
-  const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.saisie(), personne_.record);
+  const zelto::CheckOutcome controle = zelto::verifier_caractere(boxes_.input(), personne_.record);
   if (!controle.ok()) {
-    ui::signaler_echec(this, *controle.echec, boxes_);
-    return controle.echec;
+    ui::report_check_failure(this, *controle.failure, boxes_);
+    return controle.failure;
   }
-  ui::CurseurOccupe occupe;
+  ui::BusyCursor occupe;
   const zelto::PersonRecord& p = personne_.record;
   personne_.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, controle));
   appliquer(captions(compute(p, personne_.totals)));
@@ -64,6 +64,6 @@ std::optional<zelto::CheckFailure> FCaractere::calcul() {
   return std::nullopt;
 }
 
-void FCaractere::charger() { placer(0, 0, kLargeur, kHauteur); }
+void FCaractere::charger() { place(0, 0, kLargeur, kHauteur); }
 
 }  // namespace caractere

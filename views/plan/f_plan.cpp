@@ -116,15 +116,15 @@ FPlan::FPlan(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* par
   connect(ui::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &FPlan::avancer);
 }
 
-void FPlan::charger() { placer(400, 400, kLargeurFenetre, kHauteurFenetre); }
+void FPlan::charger() { place(400, 400, kLargeurFenetre, kHauteurFenetre); }
 
 std::optional<zelto::CheckFailure> FPlan::calcul() {
-  const zelto::CheckOutcome r = zelto::verifier_plan(boxes_.saisie(), personne_.record);
+  const zelto::CheckOutcome r = zelto::verifier_plan(boxes_.input(), personne_.record);
   if (!r.ok()) {
-    ui::signaler_echec(this, *r.echec, boxes_);
-    return r.echec;
+    ui::report_check_failure(this, *r.failure, boxes_);
+    return r.failure;
   }
-  fixer_premiere_annee(plan::premiere_annee(personne_.record, ui::aujourdhui()));
+  fixer_premiere_annee(plan::premiere_annee(personne_.record, ui::today()));
   calcul_annee();
   return std::nullopt;
 }

@@ -119,13 +119,13 @@ FTrace::FTrace(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* p
 }
 
 std::optional<zelto::CheckFailure> FTrace::calcul() {
-  const LifeTrace t = compute(personne_.record, ui::aujourdhui());
+  const LifeTrace t = compute(personne_.record, ui::today());
   appliquer(captions(t));
   remplacer_rapport(QString::fromStdString(rapport(t)));
   return std::nullopt;
 }
 
-void FTrace::charger() { placer(800, 800, kLargeurFenetre, kHauteurFenetre); }
+void FTrace::charger() { place(800, 800, kLargeurFenetre, kHauteurFenetre); }
 
 QString FTrace::texte_rapport() const {
   return tra_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -133,13 +133,13 @@ QString FTrace::texte_rapport() const {
 
 void FTrace::remplacer_rapport(const QString& texte) { tra_->setPlainText(texte); }
 
-ui::Echec FTrace::imprimer() {
+ui::PrintFailure FTrace::imprimer() {
   const QString titre = QStringLiteral("%1 %2 : Tracé de vie\r\n")
                             .arg(QString::fromStdU32String(personne_.record.prenom),
                                  QString::fromStdU32String(personne_.record.nom));
   // The tab stops are in screen pixels; the page wants points.
   const double tabulation = tra_->tabStopDistance() * 72.0 / tra_->logicalDpiX();
-  return ui::document().imprimer_texte(titre + texte_rapport(), tra_->font(), tabulation);
+  return ui::document().print_text(titre + texte_rapport(), tra_->font(), tabulation);
 }
 
 }  // namespace trace

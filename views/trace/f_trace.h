@@ -21,7 +21,7 @@ class FTrace : public ui::AnalysisWindow {
   void charger() override;
   // The title line "Prénom Nom : Tracé de vie" and the report, as text pages in the
   // report's own font and tab stops. The report on screen is not touched.
-  ui::Echec imprimer() override;
+  ui::PrintFailure imprimer() override;
 
   // The report exactly as written, CR LF line ends included (the control itself holds
   // paragraphs); replacing it keeps the fixed-pitch font and the tab stops.

@@ -28,7 +28,7 @@ void ecrire(LifeTrace& t, int age, std::string LigneRapport::*champ, std::string
 
 // Writes the letter of every age where it differs from the letter of the year before.
 template <typename Ecrire>
-void aux_changements(const zelto::Texte& s, Ecrire ecrire_lettre) {
+void aux_changements(const zelto::Text& s, Ecrire ecrire_lettre) {
   if (s.empty()) return;
   for (int a = 0; a <= kAgeMax; ++a) {
     const auto i = static_cast<std::size_t>(a);
@@ -48,8 +48,8 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
   ecrire(t, debuts[0], &LigneRapport::sous_cycle, texte_maitre(ap[1]));
   ecrire(t, debuts[1], &LigneRapport::sous_cycle, texte_maitre(ap[2]));
 
-  const zelto::Texte prenom = zelto::lettres_seules(p.prenom);
-  const zelto::Texte nom = zelto::lettres_seules(p.nom);
+  const zelto::Text prenom = zelto::lettres_seules(p.prenom);
+  const zelto::Text nom = zelto::lettres_seules(p.nom);
   const int chemin = reduire(t.somme_chemin);
 
   aux_changements(zelto::marche_des_lettres(prenom, zelto::DureeLettre::NeufAns), [&](int a, char32_t c) {
@@ -57,8 +57,8 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
     ecrire(t, a, &LigneRapport::aura, std::to_string(zelto::aura(c, chemin)));
   });
 
-  const zelto::Texte actifs = zelto::marche_des_lettres(prenom, zelto::DureeLettre::SaValeur);
-  const zelto::Texte passifs = zelto::marche_des_lettres(nom, zelto::DureeLettre::SaValeur);
+  const zelto::Text actifs = zelto::marche_des_lettres(prenom, zelto::DureeLettre::SaValeur);
+  const zelto::Text passifs = zelto::marche_des_lettres(nom, zelto::DureeLettre::SaValeur);
   aux_changements(actifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::actif, texte_lettre(c)); });
   aux_changements(passifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::passif, texte_lettre(c)); });
 
@@ -86,7 +86,7 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
 
 LifeTrace compute(const zelto::PersonRecord& p, const zelto::Date& today) {
   LifeTrace t;
-  const zelto::Texte nom_complet = p.prenom + p.nom;
+  const zelto::Text nom_complet = p.prenom + p.nom;
   t.inclusions = zelto::compter_inclusions(nom_complet);
 
   t.somme_chemin = zelto::total_date(p);
