@@ -6,6 +6,9 @@
 
 namespace shell {
 
+// Drawn at whatever size and scale factor it is shown.
 QIcon program_icon();
+// The drawing alone, `pixels` wide.
+QPixmap icone_dessinee(int pixels);
 
 }  // namespace shell

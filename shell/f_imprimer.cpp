@@ -91,9 +91,9 @@ void FImprimer::charger() {
       depart_ = noms[i];
     }
   }
-  // Adding the first item selects it: the text must say what is current, or "Combo1".
-  liste_->setCurrentIndex(position);
-  if (position < 0) liste_->setEditText(QStringLiteral("Combo1"));
+  // With no printer remembered nor a default queue, "OK" writes a PDF file: the list says
+  // so rather than showing its design-time name.
+  liste_->setCurrentIndex(position < 0 ? liste_->findText(ui::kFichierPdf) : position);
 }
 
 void FImprimer::ok() {

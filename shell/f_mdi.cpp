@@ -8,14 +8,16 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/captions.h"
 #include "shell/enregistrer.h"
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
-#include "shell/print_host.h"
 #include "shell/ouvrir.h"
+#include "shell/print_host.h"
+#include "shell/view_table.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -38,13 +40,13 @@ constexpr ui::Font kPoliceBoites{"MS Sans Serif", 9.75, false};
 constexpr ControlSpec kBandeau[] = {
     {.kind = Kind::Button, .name = "Command1", .left = 0, .top = 0, .width = 615, .height = 335, .caption = "Ouvrir"},
     {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 0, .width = 615, .height = 335, .caption = "Enreg."},
-    {.kind = Kind::Label, .name = "Label1", .left = 1440, .top = 60, .width = 615, .height = 255, .caption = "Prénom"},
+    {.kind = Kind::Label, .name = "Label1", .left = 1425, .top = 60, .width = 615, .height = 255, .caption = "Prénom"},
     {.kind = Kind::TextBox, .name = "Text1", .left = 2040, .top = 0, .width = 2055, .height = 335, .font = kPoliceBoites},
     {.kind = Kind::Label, .name = "Label2", .left = 4260, .top = 60, .width = 375, .height = 255, .caption = "Nom"},
     {.kind = Kind::TextBox, .name = "Text2", .left = 4680, .top = 0, .width = 2295, .height = 335, .font = kPoliceBoites},
     {.kind = Kind::Label, .name = "Label3", .left = 7200, .top = 60, .width = 135, .height = 255, .caption = "jj"},
     {.kind = Kind::TextBox, .name = "Text3", .left = 7320, .top = 0, .width = 350, .height = 360, .font = kPoliceBoites},
-    {.kind = Kind::Label, .name = "Label4", .left = 7740, .top = 60, .width = 255, .height = 255, .caption = "mm"},
+    {.kind = Kind::Label, .name = "Label4", .left = 7725, .top = 60, .width = 255, .height = 255, .caption = "mm"},
     {.kind = Kind::TextBox, .name = "Text4", .left = 8040, .top = 0, .width = 350, .height = 360, .font = kPoliceBoites},
     {.kind = Kind::Label, .name = "Label5", .left = 8500, .top = 60, .width = 375, .height = 255, .caption = "aaaa"},
     {.kind = Kind::TextBox, .name = "Text5", .left = 8950, .top = 0, .width = 615, .height = 360, .font = kPoliceBoites},
@@ -115,7 +117,24 @@ FMdi::FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent)
   setCentralWidget(centre);
   creer_menus();
 
-  resize(ui::px(kLargeurClient), ui::px(kHauteurClient) + menuBar()->sizeHint().height());
+  // The window manager's frame is not known before the window is shown: a usual title bar
+  // and border.
+  constexpr QMargins kCadreFenetre{4, 30, 4, 4};
+  const QScreen* ecran = screen();
+  const QSize disponible = ecran ? ecran->availableGeometry().size() : QSize(1 << 14, 1 << 14);
+  resize(main_window_size(disponible, kCadreFenetre, menuBar()->sizeHint().height(), espace_->frameWidth()));
+}
+
+QSize main_window_size(QSize available, QMargins frame, int menu_height, int workspace_frame) {
+  int largeur = ui::px(kLargeurClient);
+  int hauteur = ui::px(kHauteurClient);
+  for (const ViewRow& v : kViews) {
+    const QRect place = ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height);
+    largeur = std::max(largeur, place.left() + place.width() + 2 * workspace_frame);
+    hauteur = std::max(hauteur, ui::px(kHauteurBandeau) + place.top() + place.height() + 2 * workspace_frame);
+  }
+  const QSize plus_grand = available.shrunkBy(frame);
+  return {std::min(largeur, plus_grand.width()), std::min(hauteur + menu_height, plus_grand.height())};
 }
 
 FMdi::~FMdi() {

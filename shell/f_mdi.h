@@ -9,7 +9,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <filesystem>
@@ -33,6 +35,13 @@ namespace shell {
 class FAide;
 class FImprimer;
 class PrintHost;
+
+// The main window's size, menu bar included, on a screen whose available area (panels
+// left out) is `available` and for a window frame of `frame`: the designed size, made
+// taller or wider where an analysis window at its designed place would not show whole;
+// never larger than the available area, where the workspace scrolls instead.
+// `workspace_frame` is the width of the workspace's own border.
+QSize main_window_size(QSize available, QMargins frame, int menu_height, int workspace_frame);
 
 class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include "shell/print_command.h"
 #include "shell/view_table.h"
 #include "ui/fonts.h"
+#include "ui/french.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "export") {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelto");
     ui::install_fonts();
+    ui::install_french();
     const std::vector<std::string> args(argv + 2, argv + argc);
     return shell::run_print(args, std::cout, std::cerr);
   }
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     return *statut;
 
   QApplication app(argc, argv);
+  ui::install_french();
   if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, true, std::cout, std::cerr))
     return *statut;
   QApplication::setApplicationName("Zelto");

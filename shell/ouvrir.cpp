@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -177,6 +178,19 @@ ListItems list_items(const PeopleFile& f) {
   return e;
 }
 
+// The list's current row is where the keyboard is, not a choice: it is drawn like the
+// others until the user picks a person, so that no row looks chosen on its own.
+class UnchosenRowsPlain final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
 // The rows of the list that the search lets through, over all the items of the file. A
 // model of its own rather than a string list: a keystroke changes which rows show, never
 // the hundred thousand texts.
@@ -262,6 +276,7 @@ Ouvrir::Ouvrir(PeopleHost& hote, std::filesystem::path dossier, QWidget* parent)
   liste_->setGeometry(kListe);
   liste_->setFont(ui::make_font("MS Sans Serif", 8.25));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_->setItemDelegate(new UnchosenRowsPlain(liste_));
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setUniformItemSizes(true);
   liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -41,6 +41,12 @@ struct MenuEntry {
   const char* text;  // with its access key
 };
 
+// Where a window's load handler puts it in the main window's workspace, in twips: its
+// outer frame, title bar included.
+struct Place {
+  int left, top, width, height;
+};
+
 // What opening a saved person does to the window.
 enum class OnOpen { Keep, Unload, UnloadOnDoubleClick };
 
@@ -58,6 +64,7 @@ struct ViewRow {
   bool stores_person;        // its `calcul` checks the boxes and stores the person for the others
   bool recomputed_by_calculer;  // "Calculer" recomputes it when it is shown
   OnOpen on_open;
+  Place place;
 };
 
 // A row and the window class it makes.
@@ -80,7 +87,8 @@ inline constexpr std::tuple kViewRows{
                                       .close_rank = 0,
                                       .stores_person = true,
                                       .recomputed_by_calculer = false,
-                                      .on_open = OnOpen::Unload}},
+                                      .on_open = OnOpen::Unload,
+                                      .place = {0, 0, 13900, 8625}}},
     ViewRowOf<plan::FPlan>{{.vue = Vue::Plan,
                             .key = "plan",
                             .title = "Plan de vie",
@@ -93,7 +101,8 @@ inline constexpr std::tuple kViewRows{
                             .close_rank = 1,
                             .stores_person = false,
                             .recomputed_by_calculer = true,
-                            .on_open = OnOpen::Unload}},
+                            .on_open = OnOpen::Unload,
+                            .place = {400, 400, 12600, 9900}}},
     ViewRowOf<trace::FTrace>{{.vue = Vue::Trace,
                               .key = "trace",
                               .title = "Tracé de vie",
@@ -106,7 +115,8 @@ inline constexpr std::tuple kViewRows{
                               .close_rank = 3,
                               .stores_person = false,
                               .recomputed_by_calculer = false,
-                              .on_open = OnOpen::Keep}},
+                              .on_open = OnOpen::Keep,
+                              .place = {800, 800, 12240, 9960}}},
     ViewRowOf<annee::FAnnee>{{.vue = Vue::Annee,
                               .key = "annee",
                               .title = "Année",
@@ -119,7 +129,8 @@ inline constexpr std::tuple kViewRows{
                               .close_rank = 2,
                               .stores_person = false,
                               .recomputed_by_calculer = false,
-                              .on_open = OnOpen::UnloadOnDoubleClick}},
+                              .on_open = OnOpen::UnloadOnDoubleClick,
+                              .place = {1200, 1200, 17000, 8130}}},
 };
 
 inline constexpr std::size_t kViewCount = std::tuple_size_v<decltype(kViewRows)>;

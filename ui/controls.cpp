@@ -6,10 +6,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ui/fonts.h"
@@ -86,6 +90,18 @@ QWidget* make(QWidget* parent, const ControlSpec& s) {
       t->setReadOnly(true);
       t->setLineWrapMode(QPlainTextEdit::NoWrap);
       t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      // The application style draws the thumb nearly as light as its track (#F7F7F7 on
+      // #E6E6E6); the classic style draws a raised thumb on a dotted track, which shows
+      // where the long report has been scrolled to.
+      if (QStyle* classique = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classique->setParent(t);
+        for (QScrollBar* barre : {t->verticalScrollBar(), t->horizontalScrollBar()}) {
+          barre->setStyle(classique);
+          QPalette p = barre->palette();
+          p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));  // the classic button face
+          barre->setPalette(p);
+        }
+      }
       return t;
     }
   }
@@ -179,12 +195,67 @@ void LineWidget::set_points(int x1, int y1, int x2, int y2) {
   update();
 }
 
+namespace {
+
+// Lines and outlines are laid on whole device pixels: at a scale factor of 1.5 a line one
+// pixel wide placed in the widget's own coordinates would straddle two device pixels and
+// come out blurred and half its colour. `to_device` maps the widget's coordinates to the
+// device; the painter then draws in device pixels.
+struct DeviceSpace {
+  QTransform to_device;
+  qreal scale;
+  QPointF map(QPointF p) const { return to_device.map(p); }
+  // The device pixels of a rectangle of the widget, rounded to whole pixels.
+  QRect cells(const QRectF& r) const {
+    const QRectF d = to_device.mapRect(r);
+    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
+                 QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+  }
+  // A width of the design in device pixels: at least one.
+  int width(int logical) const { return std::max(1, static_cast<int>(logical * scale)); }
+};
+
+DeviceSpace enter_device_space(QPainter& p) {
+  const QTransform d = p.deviceTransform();
+  p.setWorldTransform(d.inverted() * p.worldTransform());
+  return {d, std::hypot(d.m11(), d.m12())};
+}
+
+// The outline of `r`, `w` pixels wide, inside it.
+void fill_outline(QPainter& p, const QRect& r, int w, const QColor& c) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+  p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+  p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+  p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+}
+
+}  // namespace
+
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(color_, width_));
   const QPoint origine = pos();
-  p.drawLine(px_point(x1_, y1_) - origine, px_point(x2_, y2_) - origine);
+  const QPoint a = px_point(x1_, y1_) - origine;
+  const QPoint b = px_point(x2_, y2_) - origine;
+  const DeviceSpace d = enter_device_space(p);
+  const int w = d.width(width_);
+  if (a.x() == b.x() || a.y() == b.y()) {
+    // The logical pixels the line covers, `width_` across, then whole device pixels.
+    const int travers = (width_ - 1) / 2;
+    const QRectF cellules =
+        a.y() == b.y() ? QRectF(std::min(a.x(), b.x()), a.y() - travers, std::abs(b.x() - a.x()) + 1, 1)
+                       : QRectF(a.x() - travers, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y()) + 1);
+    QRect r = d.cells(cellules);
+    if (a.y() == b.y())
+      r.setHeight(w);
+    else
+      r.setWidth(w);
+    p.fillRect(r, color_);
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(color_, w, Qt::SolidLine, Qt::FlatCap));
+  const QPointF centre(0.5, 0.5);
+  p.drawLine(d.map(a + centre), d.map(b + centre));
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::optional<QColor> fill, int width)
@@ -194,28 +265,40 @@ ShapeWidget::ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::o
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(border_, width_));
-  p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
-  const int m = width_;
-  QRect r = rect().adjusted(m / 2, m / 2, -(m + 1) / 2 - 1 + 1, -(m + 1) / 2 - 1 + 1);
-  r.adjust(0, 0, -1, -1);
+  const DeviceSpace d = enter_device_space(p);
+  const int w = d.width(width_);
+  // The whole device pixels inside the widget: the outline lies within them, so no edge
+  // of a curve is clipped at a fractional scale.
+  const QRectF exterieur = d.to_device.mapRect(QRectF(rect()));
+  QRect r(QPoint(static_cast<int>(std::ceil(exterieur.left())), static_cast<int>(std::ceil(exterieur.top()))),
+          QPoint(static_cast<int>(std::floor(exterieur.right())) - 1,
+                 static_cast<int>(std::floor(exterieur.bottom())) - 1));
   if (shape_ == ShapeKind::Circle || shape_ == ShapeKind::Square) {
     const int cote = std::min(r.width(), r.height());
-    r = QRect(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote);
+    r = QRect(r.left() + (r.width() - cote) / 2, r.top() + (r.height() - cote) / 2, cote, cote);
   }
+  if (shape_ == ShapeKind::Rectangle || shape_ == ShapeKind::Square) {
+    if (fill_) p.fillRect(r, *fill_);
+    fill_outline(p, r, w, border_);
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(border_, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
+  // The pen straddles its path: the path runs half a pen inside the pixels.
+  const QRectF chemin = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
   switch (shape_) {
-    case ShapeKind::Rectangle:
-    case ShapeKind::Square: p.drawRect(r); break;
     case ShapeKind::Oval:
-    case ShapeKind::Circle: p.drawEllipse(r); break;
-    case ShapeKind::RoundedRectangle: p.drawRoundedRect(r, 6, 6); break;
+    case ShapeKind::Circle: p.drawEllipse(chemin); break;
+    case ShapeKind::RoundedRectangle: p.drawRoundedRect(chemin, 6 * d.scale, 6 * d.scale); break;
     case ShapeKind::Triangle: {
-      const QPointF sommets[] = {{r.left() + r.width() / 2.0, static_cast<qreal>(r.top())},
-                                 QPointF(r.bottomRight()), QPointF(r.bottomLeft())};
+      const QPointF sommets[] = {
+          {chemin.center().x(), chemin.top()}, chemin.bottomRight(), chemin.bottomLeft()};
       p.drawPolygon(sommets, 3);
       break;
     }
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: break;
   }
 }
 

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "core/captions.h"
@@ -157,6 +157,7 @@ class LineWidget : public QWidget {
   int y1() const { return y1_; }
   int x2() const { return x2_; }
   int y2() const { return y2_; }
+  QColor color() const { return color_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -172,6 +173,8 @@ class ShapeWidget : public QWidget {
   Q_OBJECT
  public:
   ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::optional<QColor> fill, int width);
+  ShapeKind shape() const { return shape_; }
+  QColor border() const { return border_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

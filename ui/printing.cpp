@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/french.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -67,19 +68,31 @@ class ImprimantesCups final : public Printers {
 
 class ChoixParDialogue final : public PdfFileChooser {
  public:
+  // The name proposed, in the folder last chosen while the program runs.
   std::optional<QString> ask(QWidget* parent, const QString& propose) override {
-    QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"), propose,
-                                                  QStringLiteral("Documents PDF (*.pdf)"));
+    const QString depart =
+        last_folder_.isEmpty() ? propose : QDir(last_folder_).filePath(QFileInfo(propose).fileName());
+    QFileDialog dialogue(parent, QStringLiteral("Imprimer dans un fichier PDF"), depart,
+                         QStringLiteral("Documents PDF (*.pdf)"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.selectFile(depart);
+    use_french_formats(dialogue);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chemin = dialogue.selectedFiles().constFirst();
     if (chemin.isEmpty()) return std::nullopt;
+    last_folder_ = QFileInfo(chemin).absolutePath();
     return complete_pdf_file_name(parent, chemin);
   }
+
+ private:
+  QString last_folder_;
 };
 
 struct Etat {
   Printers* imprimantes = nullptr;  // nullptr: CUPS
   std::optional<QString> courante;     // read from the platform on first use
   QString fichier_pdf;
-  QString title = QStringLiteral("Zelto Version Pro");
+  QString titre = QStringLiteral("Zelto Version Pro");
   std::unique_ptr<PrintJob> document;
   PdfFileChooser* choix = nullptr;  // nullptr: the file dialog
 };
@@ -99,7 +112,7 @@ int resolution_ecran() {
 
 }  // namespace
 
-Printers& printers() {
+Printers& imprimantes() {
   static ImprimantesCups cups;
   return etat().imprimantes ? *etat().imprimantes : cups;
 }
@@ -111,14 +124,14 @@ void replace_printers(Printers* i) {
 }
 
 QStringList printer_list() {
-  QStringList noms = printers().names();
+  QStringList noms = imprimantes().names();
   noms.append(kFichierPdf);
   return noms;
 }
 
 QString current_printer() {
   Etat& e = etat();
-  if (!e.courante) e.courante = printers().default_printer();
+  if (!e.courante) e.courante = imprimantes().default_printer();
   return *e.courante;
 }
 
@@ -174,15 +187,15 @@ struct PrintJob::Etat {
   QPainter peintre;
   int pages = 0;
   bool fini = false;
-  PrintFailure failure;
+  PrintFailure echec;
 
   PrintFailure echouer(const QString& message) {
-    failure = erreur(message);
-    return failure;
+    echec = erreur(message);
+    return echec;
   }
 
   PrintFailure commencer() {
-    if (failure) return failure;
+    if (echec) return echec;
     if (fini) return echouer(QStringLiteral("Le document est déjà terminé."));
     if (pdf) return std::nullopt;
     QPageLayout page;
@@ -203,7 +216,7 @@ struct PrintJob::Etat {
       }
       sortie = sortie_fichier.get();
     } else {
-      const std::optional<QPageLayout> a4 = printers().a4_landscape_page(imprimante);
+      const std::optional<QPageLayout> a4 = imprimantes().a4_landscape_page(imprimante);
       if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
       page = *a4;
       sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
@@ -240,7 +253,7 @@ PrintJob::PrintJob(QString imprimante, QString fichier, QString titre) : e_(std:
   e_->title = std::move(titre);
 }
 
-PrintJob::~PrintJob() { abandon(); }
+PrintJob::~PrintJob() { abandonner(); }
 
 PrintFailure PrintJob::print_window(QWidget& fenetre) {
   if (auto e = e_->commencer()) return e;
@@ -302,7 +315,7 @@ PrintFailure PrintJob::print_text(const QString& texte, const QFont& police, dou
   return std::nullopt;
 }
 
-PrintFailure PrintJob::finish() {
+PrintFailure PrintJob::terminer() {
   Etat& e = *e_;
   if (e.failure) return e.failure;
   if (e.fini) return std::nullopt;
@@ -323,14 +336,14 @@ PrintFailure PrintJob::finish() {
     return e.echouer(
         QStringLiteral("Le document pour l'imprimante « %1 » n'a pas pu être préparé.").arg(e.imprimante));
   }
-  if (auto refus = printers().send(e.imprimante, e.sortie_spool->fileName(), e.title)) {
+  if (auto refus = imprimantes().send(e.imprimante, e.sortie_spool->fileName(), e.title)) {
     e.failure = refus;
     return refus;
   }
   return std::nullopt;
 }
 
-void PrintJob::abandon() {
+void PrintJob::abandonner() {
   Etat& e = *e_;
   if (e.fini) return;
   e.fermer();
@@ -350,12 +363,12 @@ PrintJob& document() {
 
 PrintFailure finish_document() {
   std::unique_ptr<PrintJob> d = std::move(etat().document);
-  return d ? d->finish() : std::nullopt;
+  return d ? d->terminer() : std::nullopt;
 }
 
 void abandon_document() {
   std::unique_ptr<PrintJob> d = std::move(etat().document);
-  if (d) d->abandon();
+  if (d) d->abandonner();
 }
 
 bool document_running() { return etat().document != nullptr; }

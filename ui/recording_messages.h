@@ -13,9 +13,9 @@ namespace ui {
 class RecordingMessages final : public MessageBoxes {
  public:
   struct Message {
-    QString title;
-    QString text;
-    Icon icon;
+    QString titre;
+    QString texte;
+    Icon icone;
   };
 
   RecordingMessages() { replace_messages(this); }

@@ -97,7 +97,7 @@ TEST_F(FenetreCaractere, FenetreCadresEtLabelsEnTwips) {
       {"tri3", -1, "Frame8(4)", 1245, 820, 405, 375},
       {"synth", 8, "Frame8(4)", 360, 3120, 1335, 255},
       {"Grille", 5, "Frame4", 960, 960, 615, 615},
-      {"inclu", 8, "Frame2", 3840, 2400, 615, 255},
+      {"inclu", 8, "Frame2", 3885, 2400, 570, 255},
       {"naiss", 12, "Frame10", 1080, 1320, 1335, 255},
       {"np", 22, "Frame1", 120, 3705, 2775, 255},
       {"np", 23, "Frame1", 3000, 3720, 2775, 255},

@@ -4,19 +4,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <memory>
 
 #include "dossier_temporaire.h"
 #include "shell/f_mdi.h"
-#include "tests/support/saisie_fmdi.h"
 #include "shell/ouvrir.h"
 #include "tests/shell/fake_view.h"
+#include "tests/support/saisie_fmdi.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
 
@@ -33,7 +36,7 @@ class FenetreEtPersonnes : public ::testing::Test {
   void SetUp() override {
     f = std::make_unique<FMdi>(WindowMakers{fausse_vue("caractere", journal), fausse_vue("plan", journal),
                                             fausse_vue("trace", journal), fausse_vue("annee", journal)},
-                               DataFolder{QString::fromStdString(d.chemin().string() + "/"), true});
+                               DataFolder{QString::fromStdString(d.path().string() + "/"), true});
     f->resize(1240, 760);
     f->show();
   }
@@ -142,6 +145,28 @@ TEST_F(FenetreEtPersonnes, DoubleClicParLeMenuFermeAussiLAnnee) {
   ferme_et_ouvre(Vue::Plan, false);
   ferme_et_ouvre(Vue::Trace, true);
   ferme_et_ouvre(Vue::Annee, false);
+}
+
+// The row the keyboard is on is drawn like the others until the user picks it.
+TEST_F(FenetreEtPersonnes, NoRowLooksChosenBeforeTheUserPicksOne) {
+  ecrire_octets(d / "Rovazaru.txt", kMartin + kDupont);
+  cliquer("Command1");
+  auto* liste = ui::control<QListView>(dialogue(), "List1");
+  auto dessin = [liste](QStyle::State etat) {
+    QStyleOptionViewItem option;
+    option.initFrom(liste->viewport());
+    option.rect = QRect(0, 0, 200, 16);
+    option.state = QStyle::State_Enabled | QStyle::State_Active | etat;
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    liste->itemDelegate()->paint(&p, option, liste->model()->index(0, 0));
+    return image;
+  };
+  const QImage simple = dessin({});
+  EXPECT_EQ(dessin(QStyle::State_HasFocus), simple);
+  EXPECT_NE(dessin(QStyle::State_Selected | QStyle::State_HasFocus), simple);
+  EXPECT_FALSE(liste->selectionModel()->hasSelection());
 }
 
 }  // namespace

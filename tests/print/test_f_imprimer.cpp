@@ -163,8 +163,8 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
   };
   const Cas cas[] = {
       {"the default selected", {"Bureau", "Atelier"}, "Atelier", {"Bureau", "Atelier", "Fichier PDF"}, 1, "Atelier"},
-      {"no default", {"Bureau"}, "", {"Bureau", "Fichier PDF"}, -1, "Combo1"},
-      {"no printer", {}, "", {"Fichier PDF"}, -1, "Combo1"},
+      {"no default", {"Bureau"}, "", {"Bureau", "Fichier PDF"}, 1, "Fichier PDF"},
+      {"no printer", {}, "", {"Fichier PDF"}, 0, "Fichier PDF"},
       {"the last of equal names", {"Bureau", "Atelier", "Bureau"}, "Bureau", {"Bureau", "Atelier", "Bureau", "Fichier PDF"},
        2, "Bureau"},
   };
@@ -178,7 +178,8 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
     EXPECT_EQ(noms, x.liste);
     EXPECT_EQ(liste->currentIndex(), x.selection);
     EXPECT_EQ(liste->currentText(), x.texte);
-    EXPECT_EQ(dialogue->imprimante_depart(), x.selection < 0 ? QString() : x.texte);
+    // The PDF file shown for want of a printer is no printer to go back to.
+    EXPECT_EQ(dialogue->imprimante_depart(), x.defaut.isEmpty() ? QString() : x.texte);
     delete dialogue;
   }
 }
@@ -385,16 +386,18 @@ TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
   }
 }
 
-TEST_F(DialogueImprimer, WithoutAnyPrinterTheUserIsToldToChooseThePdfFile) {
+TEST_F(DialogueImprimer, WithoutAnyPrinterOkWritesThePdfFileTheListShows) {
   FakePrinters aucune{{}, ""};
+  const QString fichier = dossier.filePath("Sans imprimante.pdf");
+  choix.reponse = fichier;
   ouvrir();
+  EXPECT_EQ(c<QComboBox>("cboPrinterList")->currentText(), "Fichier PDF");
   cocher({"Check1"});
-  cliquer("OKButton");  // the list still reads "Combo1"
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
-            "Aucune imprimante n'est choisie : installez une imprimante ou choisissez « Fichier PDF ».");
-  EXPECT_TRUE(hote.is_open(Vue::Caractere));
-  EXPECT_EQ(ui::current_printer(), "");
+  cliquer("OKButton");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(choix.proposes.size(), 1u);
+  EXPECT_EQ(titres_des_pages(fichier), QStringList({"Caractère"}));
+  EXPECT_TRUE(dialogue.isNull());
 }
 
 }  // namespace

@@ -10,15 +10,17 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "core/person.h"
+#include "shell/app_icon.h"
 #include "shell/f_aide.h"
 #include "shell/f_imprimer.h"
 #include "shell/f_mdi.h"
-#include "tests/support/saisie_fmdi.h"
 #include "tests/shell/fake_view.h"
+#include "tests/support/saisie_fmdi.h"
 #include "ui/controls.h"
 #include "ui/recording_messages.h"
 #include "ui/twips.h"
@@ -114,8 +116,15 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
   EXPECT_EQ(f->objectName(), "f_mdi");
   EXPECT_EQ(f->windowTitle(), "Zelto Version Pro");
   EXPECT_EQ(f->espace()->background().color(), QColor(255, 255, 192));
-  // Design client size 18570 x 10515 twips below the menu bar.
-  EXPECT_EQ(f->centralWidget()->size(), QSize(1238, 701));
+  // The test's screen (800x600) is smaller than the window: it opens inside the screen.
+  const QSize ecran = f->screen()->availableGeometry().size();
+  EXPECT_LE(f->width(), ecran.width());
+  EXPECT_LE(f->height(), ecran.height());
+  // With room, the design's width of 18570 twips, and below the menu bar the height the life
+  // trace needs under the strip (10760 twips, more than the 10515 drawn).
+  f->resize(main_window_size({1600, 1000}, {}, f->menuBar()->height(), f->espace()->frameWidth()));
+  QApplication::sendPostedEvents();
+  EXPECT_EQ(f->centralWidget()->size(), QSize(1238, 25 + 717 + 2 * f->espace()->frameWidth()));
 
   QWidget* bandeau = ui::control(f.get(), "Text1")->parentWidget();
   EXPECT_EQ(bandeau->geometry(), QRect(0, 0, 1238, 25));  // 375 twips high, full width
@@ -127,10 +136,10 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
     int left, top, width, height;
   } controles[] = {
       {"Command1", "Ouvrir", 0, 0, 615, 335},         {"Command4", "Enreg.", 600, 0, 615, 335},
-      {"Label1", "Prénom", 1440, 60, 615, 255},       {"Text1", "", 2040, 0, 2055, 335},
+      {"Label1", "Prénom", 1425, 60, 615, 255},       {"Text1", "", 2040, 0, 2055, 335},
       {"Label2", "Nom", 4260, 60, 375, 255},          {"Text2", "", 4680, 0, 2295, 335},
       {"Label3", "jj", 7200, 60, 135, 255},           {"Text3", "", 7320, 0, 350, 360},
-      {"Label4", "mm", 7740, 60, 255, 255},           {"Text4", "", 8040, 0, 350, 360},
+      {"Label4", "mm", 7725, 60, 255, 255},           {"Text4", "", 8040, 0, 350, 360},
       {"Label5", "aaaa", 8500, 60, 375, 255},         {"Text5", "", 8950, 0, 615, 360},
       {"Command5", "Calculer", 9840, 0, 855, 335},    {"Command6", "Fermer", 10680, 0, 735, 335},
       {"Command2", "Caractère", 11640, 0, 1095, 335}, {"Command3", "Plan de vie", 12720, 0, 1095, 335},
@@ -247,7 +256,7 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
   for (const char* commande : {"Command4", "Command1", "Command6"}) {
     messages.shown.clear();
     cliquer(commande);
-    for (const auto& m : messages.shown) EXPECT_NE(m.text, kIncomplet) << commande;
+    for (const auto& m : messages.shown) EXPECT_NE(m.texte, kIncomplet) << commande;
   }
 }
 
@@ -325,7 +334,7 @@ TEST_F(FenetrePrincipale, UnControleEchoueLaFenetreSOuvreQuandMemeEtLeFocusVaDan
   ASSERT_EQ(messages.shown.size(), 2u);
   for (const auto& m : messages.shown) {
     EXPECT_EQ(m.title, "Erreur");
-    EXPECT_EQ(m.text, "Mois incorrect");
+    EXPECT_EQ(m.texte, "Mois incorrect");
     EXPECT_EQ(m.icon, ui::Icon::Exclamation);
   }
   EXPECT_EQ(fabrique.journal.prendre(),
@@ -515,6 +524,46 @@ TEST_F(FenetrePrincipale, APropos) {
   EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
   EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0");
   EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
+}
+
+// The life trace, the lowest window (800 twips down, 9960 high), shows whole under the
+// strip (25 px) when the screen has room: 25 + 53 + 664 = 742 px of client area, with the
+// workspace's border; the width stays the designed 1238 px, which every window fits.
+TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
+  struct Cas {
+    const char* ecran;
+    QSize disponible;
+    QMargins cadre;
+    QSize taille;
+  };
+  const QMargins cadre(4, 30, 4, 4);
+  const Cas cas[] = {
+      {"1600x1000", {1600, 1000}, cadre, {1238, 742 + 2 + 20}},
+      {"1920x1080 with a panel", {1920, 1048}, cadre, {1238, 764}},
+      {"1366x768 with a panel", {1366, 740}, cadre, {1238, 740 - 34}},
+      {"1366x768 without a window manager", {1366, 768}, {}, {1238, 764}},
+      {"1024x600", {1024, 576}, cadre, {1016, 542}},
+      {"1280x720 at scale 1.5", {853, 480}, cadre, {845, 446}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ecran);
+    const QSize taille = main_window_size(c.disponible, c.cadre, 20, 1);
+    EXPECT_EQ(taille, c.taille);
+    EXPECT_LE(taille.width() + c.cadre.left() + c.cadre.right(), c.disponible.width());
+    EXPECT_LE(taille.height() + c.cadre.top() + c.cadre.bottom(), c.disponible.height());
+  }
+}
+
+// The window icon is drawn at the size it is shown in device pixels, never enlarged.
+TEST(IconeProgramme, DrawnAtEveryScale) {
+  const QIcon icone = program_icon();
+  for (const qreal echelle : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(echelle);
+    const QPixmap p = icone.pixmap(QSize(16, 16), echelle);
+    const int pixels = qRound(16 * echelle);
+    EXPECT_EQ(p.size(), QSize(pixels, pixels));
+    EXPECT_EQ(p.toImage(), icone_dessinee(pixels).toImage());
+  }
 }
 
 }  // namespace

@@ -104,7 +104,10 @@ constexpr ControlSpec compte(int k) {
              kFondCellule);
 }
 
-constexpr int kColNombre = 1860;
+constexpr int kColNombre = 1890;
+// The inclusion values stand 45 twips right of 3840, their right edge where it was, so that
+// "Excentricité :" does not run into its value.
+constexpr int kColInclusion = 3885;
 constexpr int kLegendeNom = kColNombre - 120;
 
 constexpr ControlSpec kControles[] = {
@@ -187,7 +190,9 @@ constexpr ControlSpec kControles[] = {
     blanc(lbl("Label4", -1, "Frame8(4)", 120, 2760, 135, 375, kSigne, kGauche, kJaune, "+")),
     blanc(lbl("Label1", -1, "Frame8(4)", 435, 2760, 375, 375, kSigne, kGauche, kJaune, "JN")),
     blanc(efface(lbl("synth", 7, "Frame8(4)", 1080, 2820, 615, 255, kSans, kDroite))),
-    blanc(lbl("Label5", -1, "Frame8(4)", 120, 3090, 135, 375, kSigne, kGauche, kJaune, "=")),
+    // One pixel shorter than drawn at first: it ended on the frame's border, which its
+    // background covered once the scale rounds outwards.
+    blanc(lbl("Label5", -1, "Frame8(4)", 120, 3090, 135, 360, kSigne, kGauche, kJaune, "=")),
     blanc(efface(lbl("synth", 8, "Frame8(4)", 360, 3120, 1335, 255, kSans, kDroite))),
 
     // Inclusion grid: nine counts in a blue-lined square, and the values derived from them.
@@ -202,26 +207,26 @@ constexpr ControlSpec kControles[] = {
     efface(lbl("Grille", 8, "Frame4", 960, 1800, 615, 615, kGrand, kCentre, kFondCellule)),
     efface(lbl("Grille", 9, "Frame4", 1800, 1800, 615, 615, kGrand, kCentre, kFondCellule)),
     blanc(legende("linclu", 0, "Frame2", 2880, 240, 855, 255, "Soi :")),
-    blanc(efface(lbl("inclu", 0, "Frame2", 3840, 240, 735, 255))),
+    blanc(efface(lbl("inclu", 0, "Frame2", kColInclusion, 240, 690, 255))),
     blanc(legende("linclu", 1, "Frame2", 2880, 480, 855, 255, "Famille :")),
-    blanc(efface(lbl("inclu", 1, "Frame2", 3840, 480, 735, 255))),
+    blanc(efface(lbl("inclu", 1, "Frame2", kColInclusion, 480, 690, 255))),
     blanc(legende("linclu", 2, "Frame2", 2880, 720, 855, 255, "Les autres :")),
-    blanc(efface(lbl("inclu", 2, "Frame2", 3840, 720, 735, 255))),
+    blanc(efface(lbl("inclu", 2, "Frame2", kColInclusion, 720, 690, 255))),
     blanc(legende("linclu", 3, "Frame2", 2880, 960, 855, 255, "Lien :")),
-    blanc(efface(lbl("inclu", 3, "Frame2", 3840, 960, 735, 255))),
+    blanc(efface(lbl("inclu", 3, "Frame2", kColInclusion, 960, 690, 255))),
     ligne("Line15", "Frame2", 2880, 1327, 4575, 1327),
     blanc(legende("linclu", 4, "Frame2", 2880, 1440, 855, 255, "Idéaux :")),
-    blanc(efface(lbl("inclu", 4, "Frame2", 3840, 1440, 735, 255))),
+    blanc(efface(lbl("inclu", 4, "Frame2", kColInclusion, 1440, 690, 255))),
     blanc(legende("linclu", 5, "Frame2", 2880, 1680, 855, 255, "Matériel :")),
-    blanc(efface(lbl("inclu", 5, "Frame2", 3840, 1680, 735, 255))),
+    blanc(efface(lbl("inclu", 5, "Frame2", kColInclusion, 1680, 690, 255))),
     // Wider than its neighbours, up to the value, so that the colon shows.
     blanc(legende("linclu", 6, "Frame2", 2880, 1920, 960, 255, "Irrésolution :")),
-    blanc(efface(lbl("inclu", 6, "Frame2", 3840, 1920, 735, 255))),
+    blanc(efface(lbl("inclu", 6, "Frame2", kColInclusion, 1920, 690, 255))),
     ligne("Line16", "Frame2", 2880, 2287, 4575, 2287),
     blanc(legende("linclu", 8, "Frame2", 2880, 2400, 855, 255, "Subconsc. :")),
-    blanc(efface(lbl("inclu", 8, "Frame2", 3840, 2400, 615, 255))),
+    blanc(efface(lbl("inclu", 8, "Frame2", kColInclusion, 2400, 570, 255))),
     blanc(legende("linclu", 9, "Frame2", 2880, 2640, 975, 255, "Excentricité :")),
-    blanc(efface(lbl("inclu", 9, "Frame2", 3840, 2640, 735, 255))),
+    blanc(efface(lbl("inclu", 9, "Frame2", kColInclusion, 2640, 690, 255))),
 
     // Birth lines.
     blanc(efface(lbl("naiss", 5, "Frame10", 120, 240, 855, 255))),
@@ -237,18 +242,19 @@ constexpr ControlSpec kControles[] = {
     blanc(legende("lnaiss", 2, "Frame10", 120, 1560, 855, 255, "Facilité :")),
     blanc(efface(lbl("naiss", 13, "Frame10", 1080, 1560, 1335, 255))),
 
-    // Name numbers. The value column stands 60 twips right of 1800 so that "Nombre de
-    // réalisation :" is not cut short in the substitute font.
+    // Name numbers. The value column stands 90 twips right of 1800, its right edge where it
+    // was, so that "Nombre de réalisation :" is neither cut short in the substitute font nor
+    // run into its value.
     blanc(legende("linclu", 10, "Frame11", 120, 160, kLegendeNom, 255, "Nombre d'équilibre :")),
-    blanc(efface(lbl("naiss", 0, "Frame11", kColNombre, 160, 615, 255))),
+    blanc(efface(lbl("naiss", 0, "Frame11", kColNombre, 160, 585, 255))),
     blanc(legende("linclu", 11, "Frame11", 120, 400, kLegendeNom, 255, "Nombre de réalisation :")),
-    blanc(efface(lbl("naiss", 1, "Frame11", kColNombre, 400, 615, 255))),
+    blanc(efface(lbl("naiss", 1, "Frame11", kColNombre, 400, 585, 255))),
     blanc(legende("linclu", 12, "Frame11", 120, 645, kLegendeNom, 255, "Nombre de vie :")),
-    blanc(efface(lbl("naiss", 2, "Frame11", kColNombre, 640, 615, 255))),
+    blanc(efface(lbl("naiss", 2, "Frame11", kColNombre, 640, 585, 255))),
     blanc(legende("linclu", 13, "Frame11", 120, 880, kLegendeNom, 255, "Lettre clé :")),
-    blanc(efface(lbl("naiss", 3, "Frame11", kColNombre, 885, 615, 255))),
+    blanc(efface(lbl("naiss", 3, "Frame11", kColNombre, 885, 585, 255))),
     blanc(legende("linclu", 14, "Frame11", 120, 1120, kLegendeNom, 255, "1ère voyelle :")),
-    blanc(efface(lbl("naiss", 4, "Frame11", kColNombre, 1125, 615, 255))),
+    blanc(efface(lbl("naiss", 4, "Frame11", kColNombre, 1125, 585, 255))),
 
     // Expression modes: a purple-lined grid of headings, letter cells with their counts, and
     // the row and column totals.
