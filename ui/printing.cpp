@@ -92,7 +92,7 @@ struct Etat {
   Printers* imprimantes = nullptr;  // nullptr: CUPS
   std::optional<QString> courante;     // read from the platform on first use
   QString fichier_pdf;
-  QString titre = QStringLiteral("Zelto Version Pro");
+  QString title = QStringLiteral("Zelto Version Pro");
   std::unique_ptr<PrintJob> document;
   PdfFileChooser* choix = nullptr;  // nullptr: the file dialog
 };
@@ -112,7 +112,7 @@ int resolution_ecran() {
 
 }  // namespace
 
-Printers& imprimantes() {
+Printers& printers() {
   static ImprimantesCups cups;
   return etat().imprimantes ? *etat().imprimantes : cups;
 }
@@ -124,14 +124,14 @@ void replace_printers(Printers* i) {
 }
 
 QStringList printer_list() {
-  QStringList noms = imprimantes().names();
+  QStringList noms = printers().names();
   noms.append(kFichierPdf);
   return noms;
 }
 
 QString current_printer() {
   Etat& e = etat();
-  if (!e.courante) e.courante = imprimantes().default_printer();
+  if (!e.courante) e.courante = printers().default_printer();
   return *e.courante;
 }
 
@@ -187,15 +187,15 @@ struct PrintJob::Etat {
   QPainter peintre;
   int pages = 0;
   bool fini = false;
-  PrintFailure echec;
+  PrintFailure failure;
 
   PrintFailure echouer(const QString& message) {
-    echec = erreur(message);
-    return echec;
+    failure = erreur(message);
+    return failure;
   }
 
   PrintFailure commencer() {
-    if (echec) return echec;
+    if (failure) return failure;
     if (fini) return echouer(QStringLiteral("Le document est déjà terminé."));
     if (pdf) return std::nullopt;
     QPageLayout page;
@@ -216,7 +216,7 @@ struct PrintJob::Etat {
       }
       sortie = sortie_fichier.get();
     } else {
-      const std::optional<QPageLayout> a4 = imprimantes().a4_landscape_page(imprimante);
+      const std::optional<QPageLayout> a4 = printers().a4_landscape_page(imprimante);
       if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
       page = *a4;
       sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
@@ -253,7 +253,7 @@ PrintJob::PrintJob(QString imprimante, QString fichier, QString titre) : e_(std:
   e_->title = std::move(titre);
 }
 
-PrintJob::~PrintJob() { abandonner(); }
+PrintJob::~PrintJob() { abandon(); }
 
 PrintFailure PrintJob::print_window(QWidget& fenetre) {
   if (auto e = e_->commencer()) return e;
@@ -315,7 +315,7 @@ PrintFailure PrintJob::print_text(const QString& texte, const QFont& police, dou
   return std::nullopt;
 }
 
-PrintFailure PrintJob::terminer() {
+PrintFailure PrintJob::finish() {
   Etat& e = *e_;
   if (e.failure) return e.failure;
   if (e.fini) return std::nullopt;
@@ -336,14 +336,14 @@ PrintFailure PrintJob::terminer() {
     return e.echouer(
         QStringLiteral("Le document pour l'imprimante « %1 » n'a pas pu être préparé.").arg(e.imprimante));
   }
-  if (auto refus = imprimantes().send(e.imprimante, e.sortie_spool->fileName(), e.title)) {
+  if (auto refus = printers().send(e.imprimante, e.sortie_spool->fileName(), e.title)) {
     e.failure = refus;
     return refus;
   }
   return std::nullopt;
 }
 
-void PrintJob::abandonner() {
+void PrintJob::abandon() {
   Etat& e = *e_;
   if (e.fini) return;
   e.fermer();
@@ -363,12 +363,12 @@ PrintJob& document() {
 
 PrintFailure finish_document() {
   std::unique_ptr<PrintJob> d = std::move(etat().document);
-  return d ? d->terminer() : std::nullopt;
+  return d ? d->finish() : std::nullopt;
 }
 
 void abandon_document() {
   std::unique_ptr<PrintJob> d = std::move(etat().document);
-  if (d) d->abandonner();
+  if (d) d->abandon();
 }
 
 bool document_running() { return etat().document != nullptr; }

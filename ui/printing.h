@@ -48,7 +48,7 @@ class Printers {
 };
 
 // The printers in use: the platform's (CUPS) unless replaced.
-Printers& imprimantes();
+Printers& printers();
 // Replaces them (nullptr restores the platform's). The caller keeps ownership. Resets the
 // current printer to the new default.
 void replace_printers(Printers* i);
@@ -90,7 +90,7 @@ std::optional<QString> complete_pdf_file_name(QWidget* parent, QString chemin);
 
 // The pages of one print job, on one printer or into one PDF file. Nothing is opened before
 // the first page; the document goes to its printer (or its file is written) only at
-// `terminer`. Once a step has failed, every further step reports that failure.
+// `finish`. Once a step has failed, every further step reports that failure.
 class PrintJob {
  public:
   // `imprimante` is a device name or kFichierPdf (then `fichier` is the PDF file).
@@ -105,7 +105,7 @@ class PrintJob {
   // As many pages as the text needs, in `police`, tab stops every `tabulation_points`.
   PrintFailure print_text(const QString& texte, const QFont& police, double tabulation_points);
   // Ends the document and sends it (or writes the file). Without pages nothing is sent.
-  PrintFailure terminer();
+  PrintFailure finish();
   // Drops the pages: nothing is sent, the PDF file is left as it was.
   void abandon();
 

@@ -13,9 +13,9 @@ namespace ui {
 class RecordingMessages final : public MessageBoxes {
  public:
   struct Message {
-    QString titre;
-    QString texte;
-    Icon icone;
+    QString title;
+    QString text;
+    Icon icon;
   };
 
   RecordingMessages() { replace_messages(this); }

@@ -55,7 +55,7 @@ const Dossier& dossier() {
 
 void BM_LecturePersonnes(benchmark::State& state) {
   for (auto _ : state) {
-    const auto lu = shell::read_people(dossier().path);
+    const auto lu = shell::read_people(dossier().chemin);
     if (lu.fichier.nombre() != kPersonnes) state.SkipWithError("fichier mal lu");
   }
 }
@@ -64,12 +64,12 @@ BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
 // The save command replacing a person in the middle of the file after "Yes": read, question,
 // read again, backup and new file written, flushed and renamed.
 void BM_EnregistrerRemplacement(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().path);
+  const auto lu = shell::read_people(dossier().chemin);
   ui::MemoryBoxes boites(shell::to_input(lu.fichier.personne(kPersonnes / 2)));
   ui::RecordingMessages messages;
   for (auto _ : state) {
     messages.answers = {true};
-    if (shell::enregistrer_personne(boites, dossier().path, nullptr) != shell::SaveOutcome::Ecrit)
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }
@@ -82,7 +82,7 @@ void BM_EnregistrerAjout(benchmark::State& state) {
   static int n = 0;  // the benchmark body runs several times over the same file
   for (auto _ : state) {
     boites.texte.nom = U"Personne" + zelto::from_utf8(std::to_string(n++));
-    if (shell::enregistrer_personne(boites, dossier().path, nullptr) != shell::SaveOutcome::Ecrit)
+    if (shell::enregistrer_personne(boites, dossier().chemin, nullptr) != shell::SaveOutcome::Ecrit)
       state.SkipWithError("enregistrement en échec");
   }
 }
@@ -90,7 +90,7 @@ BENCHMARK(BM_EnregistrerAjout)->Unit(benchmark::kMillisecond);
 
 // The items of the list, sorted as the list shows them.
 void BM_ElementsListe(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().path);
+  const auto lu = shell::read_people(dossier().chemin);
   for (auto _ : state) benchmark::DoNotOptimize(shell::list_items(lu.fichier));
 }
 BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
@@ -106,7 +106,7 @@ class HoteVide final : public shell::PeopleHost {
 // The open dialog's load: file read, list built, sorted and shown.
 void BM_ChargerOuvrir(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().path);
+  shell::Ouvrir dialogue(hote, dossier().chemin);
   dialogue.show();
   for (auto _ : state) {
     dialogue.charger();
@@ -124,7 +124,7 @@ const char* const kFrappes[] = {"m",       "ma",       "mar",       "mari",     
 
 // The search alone, Qt aside: the rows that one keystroke lets through.
 void BM_RecherchePersonnes(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().path);
+  const auto lu = shell::read_people(dossier().chemin);
   const auto elements = shell::list_items(lu.fichier);
   const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
   std::size_t i = 0;
@@ -139,7 +139,7 @@ BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);
 // replaced and laid out again.
 void BM_FrappeRechercher(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().path);
+  shell::Ouvrir dialogue(hote, dossier().chemin);
   dialogue.show();
   dialogue.charger();
   QApplication::processEvents();
@@ -155,7 +155,7 @@ BENCHMARK(BM_FrappeRechercher)->Unit(benchmark::kMillisecond);
 // The first keystroke after the dialog opens, which also builds what the search looks in.
 void BM_PremiereFrappe(benchmark::State& state) {
   HoteVide hote;
-  shell::Ouvrir dialogue(hote, dossier().path);
+  shell::Ouvrir dialogue(hote, dossier().chemin);
   dialogue.show();
   auto* recherche = dialogue.findChild<QLineEdit*>("Text1");
   for (auto _ : state) {

@@ -26,10 +26,10 @@
 
 namespace ui {
 bool operator==(const RecordingMessages::Message& a, const RecordingMessages::Message& b) {
-  return a.title == b.title && a.texte == b.texte && a.icon == b.icon;
+  return a.title == b.title && a.text == b.text && a.icon == b.icon;
 }
 void PrintTo(const RecordingMessages::Message& m, std::ostream* os) {
-  *os << "{" << m.title.toStdString() << ", " << m.texte.toStdString() << ", " << static_cast<int>(m.icon)
+  *os << "{" << m.title.toStdString() << ", " << m.text.toStdString() << ", " << static_cast<int>(m.icon)
       << "}";
 }
 }  // namespace ui

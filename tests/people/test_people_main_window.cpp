@@ -36,7 +36,7 @@ class FenetreEtPersonnes : public ::testing::Test {
   void SetUp() override {
     f = std::make_unique<FMdi>(WindowMakers{fausse_vue("caractere", journal), fausse_vue("plan", journal),
                                             fausse_vue("trace", journal), fausse_vue("annee", journal)},
-                               DataFolder{QString::fromStdString(d.path().string() + "/"), true});
+                               DataFolder{QString::fromStdString(d.chemin().string() + "/"), true});
     f->resize(1240, 760);
     f->show();
   }

@@ -41,7 +41,7 @@ class DossierDonnees : public ::testing::Test {
 
 TEST_F(DossierDonnees, ZeltoSousLeDossierDeDonneesDeLUtilisateurCreeAuBesoin) {
   const DataFolder d = choose_data_folder(donnees(), programme());
-  EXPECT_EQ(d.chemin, donnees() + "/Zelto/");
+  EXPECT_EQ(d.path, donnees() + "/Zelto/");
   EXPECT_TRUE(d.usable);
   EXPECT_TRUE(QFileInfo(donnees() + "/Zelto").isDir());
   // Nothing else is written: no fallback beside the program.
@@ -50,20 +50,20 @@ TEST_F(DossierDonnees, ZeltoSousLeDossierDeDonneesDeLUtilisateurCreeAuBesoin) {
   // A second start finds it and keeps what it holds.
   creer_fichier(donnees() + "/Zelto/Rovazaru.txt");
   const DataFolder encore = choose_data_folder(donnees() + "/", programme());
-  EXPECT_EQ(encore.chemin, donnees() + "/Zelto/");
+  EXPECT_EQ(encore.path, donnees() + "/Zelto/");
   EXPECT_TRUE(QFile::exists(donnees() + "/Zelto/Rovazaru.txt"));
 }
 
 TEST_F(DossierDonnees, LesDossiersManquantsDuCheminSontCrees) {
   const DataFolder d = choose_data_folder(tmp.path() + "/nouveau/share", programme());
-  EXPECT_EQ(d.chemin, tmp.path() + "/nouveau/share/Zelto/");
-  EXPECT_TRUE(QFileInfo(d.chemin).isDir());
+  EXPECT_EQ(d.path, tmp.path() + "/nouveau/share/Zelto/");
+  EXPECT_TRUE(QFileInfo(d.path).isDir());
 }
 
 TEST_F(DossierDonnees, SansDossierDeDonneesZeltoVaAcoteDuProgramme) {
   for (const QString& vide : {QString(), QString("   ")}) {
     const DataFolder d = choose_data_folder(vide, programme());
-    EXPECT_EQ(d.chemin, programme() + "/Zelto/");
+    EXPECT_EQ(d.path, programme() + "/Zelto/");
     EXPECT_TRUE(d.usable);
   }
   EXPECT_EQ(contenu(tmp.path()), QStringList({"bin", "bin/Zelto", "share"}));
@@ -73,20 +73,20 @@ TEST_F(DossierDonnees, DossierDeDonneesInutilisableRepliSurSirvanel) {
   // A file where the data folder should be: nothing can be created below it.
   creer_fichier(tmp.path() + "/fichier");
   const DataFolder d = choose_data_folder(tmp.path() + "/fichier", programme());
-  EXPECT_EQ(d.chemin, programme() + "/Sirvanel/");
+  EXPECT_EQ(d.path, programme() + "/Sirvanel/");
   EXPECT_TRUE(d.usable);
   EXPECT_TRUE(QFileInfo(programme() + "/Sirvanel").isDir());
 
   // "Zelto" itself taken by a file.
   creer_fichier(donnees() + "/Zelto");
-  EXPECT_EQ(choose_data_folder(donnees(), programme()).chemin, programme() + "/Sirvanel/");
+  EXPECT_EQ(choose_data_folder(donnees(), programme()).path, programme() + "/Sirvanel/");
 }
 
 TEST_F(DossierDonnees, QuandMemeLeRepliEchoueLeProgrammeDemarreEtLeDitUneFois) {
   creer_fichier(tmp.path() + "/fichier");
   const DataFolder d = choose_data_folder(tmp.path() + "/fichier", tmp.path() + "/fichier/bin");
   EXPECT_FALSE(d.usable);
-  EXPECT_EQ(d.chemin, tmp.path() + "/fichier/bin/Sirvanel/");
+  EXPECT_EQ(d.path, tmp.path() + "/fichier/bin/Sirvanel/");
 
   ui::RecordingMessages messages;
   announce_data_folder(nullptr, d);
@@ -119,7 +119,7 @@ TEST_F(DossierUtilisateur, XdgDataHome) {
   qputenv("XDG_DATA_HOME", (tmp.path() + "/xdg").toUtf8());
   EXPECT_EQ(user_data_folder(), tmp.path() + "/xdg");
   EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/xdg"));  // asking does not create it
-  EXPECT_EQ(choose_data_folder(user_data_folder(), tmp.path() + "/bin").chemin,
+  EXPECT_EQ(choose_data_folder(user_data_folder(), tmp.path() + "/bin").path,
             tmp.path() + "/xdg/Zelto/");
 }
 
@@ -128,8 +128,8 @@ TEST_F(DossierUtilisateur, SansXdgDataHomeLocalShareDuDossierPersonnel) {
   qputenv("HOME", tmp.path().toUtf8());
   EXPECT_EQ(user_data_folder(), tmp.path() + "/.local/share");
   const DataFolder d = choose_data_folder(user_data_folder(), tmp.path() + "/bin");
-  EXPECT_EQ(d.chemin, tmp.path() + "/.local/share/Zelto/");
-  EXPECT_TRUE(QFileInfo(d.chemin).isDir());
+  EXPECT_EQ(d.path, tmp.path() + "/.local/share/Zelto/");
+  EXPECT_TRUE(QFileInfo(d.path).isDir());
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
   for (const char* commande : {"Command4", "Command1", "Command6"}) {
     messages.shown.clear();
     cliquer(commande);
-    for (const auto& m : messages.shown) EXPECT_NE(m.texte, kIncomplet) << commande;
+    for (const auto& m : messages.shown) EXPECT_NE(m.text, kIncomplet) << commande;
   }
 }
 
@@ -334,7 +334,7 @@ TEST_F(FenetrePrincipale, UnControleEchoueLaFenetreSOuvreQuandMemeEtLeFocusVaDan
   ASSERT_EQ(messages.shown.size(), 2u);
   for (const auto& m : messages.shown) {
     EXPECT_EQ(m.title, "Erreur");
-    EXPECT_EQ(m.texte, "Mois incorrect");
+    EXPECT_EQ(m.text, "Mois incorrect");
     EXPECT_EQ(m.icon, ui::Icon::Exclamation);
   }
   EXPECT_EQ(fabrique.journal.prendre(),
