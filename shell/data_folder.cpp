@@ -33,7 +33,12 @@ QString dossier_donnees_utilisateur() {
 #endif
 }
 
-QString dossier_programme() { return QCoreApplication::applicationDirPath(); }
+QString dossier_programme() {
+  // Started through `zelto`, the windowed program lives in a private folder: the folder
+  // the user knows is that of `zelto`, which names it here.
+  if (const QString lanceur = qEnvironmentVariable("ZELTO_PROGRAM_DIR"); !lanceur.isEmpty()) return lanceur;
+  return QCoreApplication::applicationDirPath();
+}
 
 DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QString& programme) {
   const QString app_path = avec_barre(programme);
