@@ -53,7 +53,6 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
   PersonOptions o = options;
   if (!o.today) o.today = local_today();
 
-  using Json = nlohmann::ordered_json;
   bool echec = false;
   std::string ligne_json;
   ProgressLine progression(err, &err == &std::cerr && ProgressLine::stderr_is_terminal(),
@@ -61,11 +60,12 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
   for (std::size_t i = 0; i < fichier.lignes.size(); ++i) {
     progression.advance(i);
     const PeopleFile::Ligne& ligne = fichier.lignes[i];
-    Json doc;
-    doc["line"] = i + 1;
+    ligne_json.clear();
+    zelto::JsonOut json(ligne_json);
+    json.begin_object().member("line", i + 1);
     if (!ligne.fiche) {
       if (blank(std::string_view(fichier.octets).substr(ligne.debut, ligne.longueur))) continue;
-      doc["error"] = kDamagedLine;
+      json.member("error", kDamagedLine);
       echec = true;
     } else {
       o.input = vers_saisie(fichier.personne(*ligne.fiche));
@@ -73,13 +73,13 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
         *t = composed(std::move(*t));
       zelto::ExportContext ctx;
       if (const auto refus = prepare(o, ctx)) {
-        doc["error"] = refus->message;
+        json.member("error", refus->message);
         echec = true;
       } else {
-        doc = person_document(o, ctx, std::move(doc));
+        write_person(o, ctx, json);
       }
     }
-    ligne_json = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+    json.end_object();
     ligne_json += '\n';
     if (!out.write(ligne_json.data(), static_cast<std::streamsize>(ligne_json.size()))) break;
   }

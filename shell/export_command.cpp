@@ -55,6 +55,18 @@ PeopleOption take_people_option(std::vector<std::string>& args) {
   return r;
 }
 
+void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out) {
+  const auto& p = ctx.personne.record;
+  out.key("person").begin_object();
+  out.member("first_name", zelto::vers_utf8(p.prenom));
+  out.member("surname", zelto::vers_utf8(p.nom));
+  out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
+  out.end_object();
+  out.member("today", zelto::texte_iso(ctx.today));
+  for (const ViewRow& v : kViews)
+    if (choisie(o, v)) v.writer(ctx, out.key(v.key));
+}
+
 nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
                                        nlohmann::ordered_json doc) {
   const auto& p = ctx.personne.record;

@@ -55,6 +55,9 @@ PeopleOption take_people_option(std::vector<std::string>& args);
 nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
                                        nlohmann::ordered_json doc = {});
 
+// The same members written straight out, for the export of many people.
+void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out);
+
 // Reads the people from standard input for `--people -`.
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int run_export(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
