@@ -18,8 +18,6 @@ namespace {
 constexpr std::size_t kPart = 1 << 18;  // bytes read at a time
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool blank(std::string_view ligne) { return ligne.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 // The file part by part, each part ending at a line end (or at the end of the file), so
 // that no line and no UTF-8 character is cut in two: the memory used stays that of one
 // part however many people the file holds.
@@ -92,7 +90,38 @@ FileSurvey survey(std::istream& in) {
   return r;
 }
 
+std::filesystem::path people_path(const PeopleOption& people) {
+  return people.file ? std::filesystem::path(*people.file)
+                     : chemin_personnes(people_folder(program_folder()));
+}
+
 }  // namespace
+
+bool blank_line(std::string_view ligne) {
+  return ligne.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::optional<std::string> read_people(const PeopleOption& people, std::istream& in, std::ostream& err,
+                                       const char* command) {
+  std::istream* source = &in;
+  std::ifstream fichier;
+  const std::filesystem::path chemin = people_path(people);
+  if (!(people.file && *people.file == "-")) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(chemin, ec)) {
+      err << command << " : le fichier « " << chemin.string() << " » n'existe pas ou n'est pas un fichier\n";
+      return std::nullopt;
+    }
+    fichier.open(chemin, std::ios::binary);
+    source = &fichier;
+  }
+  std::string octets(std::istreambuf_iterator<char>(*source), {});
+  if (source->bad() || (source == &fichier && !fichier.is_open())) {
+    err << command << " : les personnes ne peuvent pas être lues\n";
+    return std::nullopt;
+  }
+  return octets;
+}
 
 int export_people(const PeopleOption& people, const PersonOptions& options, std::istream& in,
                   std::ostream& out, std::ostream& err) {
@@ -113,8 +142,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
     entree.seekg(0);
     source = &entree;
   } else {
-    const std::filesystem::path chemin =
-        people.file ? std::filesystem::path(*people.file) : chemin_personnes(people_folder(program_folder()));
+    const std::filesystem::path chemin = people_path(people);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chemin, ec)) {
       err << "zelto export : le fichier « " << chemin.string() << " » n'existe pas ou n'est pas un fichier\n";
@@ -149,7 +177,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
       zelto::JsonOut json(ligne_json);
       json.begin_object().member("line", numero);
       if (!ligne.fiche) {
-        if (blank(std::string_view(morceau.octets).substr(ligne.debut, ligne.longueur))) continue;
+        if (blank_line(std::string_view(morceau.octets).substr(ligne.debut, ligne.longueur))) continue;
         json.member("error", kDamagedLine);
         echec = true;
       } else {

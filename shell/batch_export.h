@@ -5,7 +5,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/export_command.h"
 
@@ -22,6 +24,14 @@ inline constexpr const char* kDamagedLine =
 // that cannot be read gives its message on `err` and kExitFile.
 int export_people(const PeopleOption& people, const PersonOptions& options, std::istream& in,
                   std::ostream& out, std::ostream& err);
+
+// The bytes of the people file `--people` names (standard input for "-", the data
+// folder's file when none), or nothing after its message on `err`.
+std::optional<std::string> read_people(const PeopleOption& people, std::istream& in, std::ostream& err,
+                                       const char* command);
+
+// Whether a line of the file holds only blanks: it is skipped, not reported.
+bool blank_line(std::string_view line);
 
 inline constexpr int kExitFile = 66;   // the people file cannot be read (EX_NOINPUT)
 inline constexpr int kExitWrite = 74;  // standard output cannot be written (EX_IOERR)

@@ -4,15 +4,11 @@
 
 namespace shell {
 
-bool PagesToPrint::none() const { return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; }); }
+bool PagesToPrint::none() const {
+  return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; });
+}
 
-ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
-  if (pages.none()) return std::nullopt;
-  const auto [prenom, nom] = hote.noms();
-  const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
-  ui::fixer_titre_document(personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne);
-
-  bool imprime = false;
+ui::Echec add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime) {
   ui::Echec echec;
   for (Vue v : by_rank(&ViewRow::print_rank)) {
     if (!pages[v]) continue;
@@ -27,8 +23,18 @@ ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
     if (montree_pour_imprimer) hote.cacher(v);
     if (echec) break;
   }
+  return echec;
+}
 
-  if (echec) {
+ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages) {
+  if (pages.none()) return std::nullopt;
+  const auto [prenom, nom] = hote.noms();
+  const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
+  ui::fixer_titre_document(personne.isEmpty() ? QStringLiteral("Zelto")
+                                              : QStringLiteral("Zelto - ") + personne);
+
+  bool imprime = false;
+  if (const ui::Echec echec = add_pages(hote, pages, imprime)) {
     ui::abandonner_document();
     return echec;
   }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -185,6 +186,56 @@ TEST(ExportParPersonnes, LaCommandeSansQt) {
   EXPECT_EQ(r.status, kExitCheck);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, export_args(with_common({"--people", kFixture})).out);
+}
+
+int pdf_pages(const QString& pdf) {
+  const auto info = test_support::run_process("pdfinfo", {pdf});
+  const auto at = info.out.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
+
+// Two people and one refused, in one job: the pages of each in file order, as many as
+// each person's own `zelto print` gives, and the refused one reported.
+TEST(ImpressionParPersonnes, DeuxPersonnesUnSeulPdf) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString people = dir.filePath("Rovazaru.txt");
+  {
+    std::ofstream f(people.toStdString(), std::ios::binary);
+    f << "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n\"Martin\",\"Zo\xE9\",\"40\",\"2\",\"2000\"\r\n"
+         "\"Lef\xE8vre\",\"H\xE9l\xE8ne\",\"1\",\"2\",\"1990\"\r\n";
+  }
+  const QStringList common = {"--today", "2010-06-01", "--view", "caractere,trace"};
+  const QString pdf = dir.filePath("tous.pdf");
+  const auto r = test_support::run_process(ZELTO_PROGRAMME,
+                                           QStringList{"print", "--people", people, "--pdf", pdf} + common);
+  EXPECT_EQ(r.status, kExitCheck) << r.err;
+  EXPECT_NE(r.err.find("ligne 2 : Jour incorrect"), std::string::npos) << r.err;
+
+  int expected = 0;
+  for (const QStringList& p : {QStringList{"Marie", "Dupont", "12", "7", "1975"},
+                               QStringList{"H\u00e9l\u00e8ne", "Lef\u00e8vre", "1", "2", "1990"}}) {
+    const QString one = dir.filePath("un.pdf");
+    const auto single = test_support::run_process(
+        ZELTO_PROGRAMME, QStringList{"print", "--pdf", one, "--first-name", p[0], "--surname", p[1], "--day",
+                                     p[2], "--month", p[3], "--year", p[4]} +
+                             common);
+    ASSERT_EQ(single.status, kExitOk) << single.err;
+    expected += pdf_pages(one);
+  }
+  EXPECT_GT(expected, 2);
+  EXPECT_EQ(pdf_pages(pdf), expected);
+
+  const std::string text = test_support::run_process("pdftotext", {pdf, "-"}).out;
+  std::vector<std::size_t> at;
+  for (const char* title : {"Caract\xC3\xA8re - Marie Dupont", "Marie Dupont : Trac\xC3\xA9 de vie",
+                            "Caract\xC3\xA8re - H\xC3\xA9l\xC3\xA8ne Lef\xC3\xA8vre",
+                            "H\xC3\xA9l\xC3\xA8ne Lef\xC3\xA8vre : Trac\xC3\xA9 de vie"}) {
+    at.push_back(text.find(title));
+    EXPECT_NE(at.back(), std::string::npos) << title;
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+  EXPECT_EQ(text.find("Martin"), std::string::npos);
 }
 
 }  // namespace
