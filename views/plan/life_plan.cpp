@@ -263,30 +263,30 @@ zelto::Captions captions(const LifePlan& plan) {
     cap.set(labels::l_an[i], {.text = std::to_string(plan.columns[i - 1].year)});
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
-    const std::array<std::string, kRangees> textes = {c.universal_year_text,
-                                                      c.personal_year_text,
-                                                      c.age_text,
-                                                      c.age_digit_text,
-                                                      texte_lettre(c.passage_letter),
-                                                      texte_valeur(c.aura),
-                                                      c.name_cycle_marks,
-                                                      texte_lettre(c.major_letter),
-                                                      texte_lettre(c.minor_letter),
-                                                      texte_lettre(c.active_letter),
-                                                      texte_lettre(c.passive_letter),
-                                                      texte_valeur(c.essence),
-                                                      texte_lettre(c.vowel_letter),
-                                                      texte_lettre(c.consonant_letter),
-                                                      texte_valeur(c.ambiance),
-                                                      std::to_string(c.spiritual_aspect),
-                                                      texte_valeur(c.physical_aspect),
-                                                      texte_valeur(c.major_current),
-                                                      texte_valeur(c.major_preoccupation),
-                                                      c.profection_text,
-                                                      c.elders_text,
-                                                      c.arcane_text};
+    std::array<std::string, kRangees> textes = {c.universal_year_text,
+                                                c.personal_year_text,
+                                                c.age_text,
+                                                c.age_digit_text,
+                                                texte_lettre(c.passage_letter),
+                                                texte_valeur(c.aura),
+                                                c.name_cycle_marks,
+                                                texte_lettre(c.major_letter),
+                                                texte_lettre(c.minor_letter),
+                                                texte_lettre(c.active_letter),
+                                                texte_lettre(c.passive_letter),
+                                                texte_valeur(c.essence),
+                                                texte_lettre(c.vowel_letter),
+                                                texte_lettre(c.consonant_letter),
+                                                texte_valeur(c.ambiance),
+                                                std::to_string(c.spiritual_aspect),
+                                                texte_valeur(c.physical_aspect),
+                                                texte_valeur(c.major_current),
+                                                texte_valeur(c.major_preoccupation),
+                                                c.profection_text,
+                                                c.elders_text,
+                                                c.arcane_text};
     for (std::size_t r = 0; r < textes.size(); ++r)
-      cap.set(labels::kRangeesValeurs[r][i], {.text = textes[r]});
+      cap.set(labels::kRangeesValeurs[r][i], {.text = std::move(textes[r])});
   }
   return cap;
 }
