@@ -92,7 +92,7 @@ FileSurvey survey(std::istream& in) {
 
 std::filesystem::path people_path(const PeopleOption& people) {
   return people.file ? std::filesystem::path(*people.file)
-                     : chemin_personnes(people_folder(program_folder()));
+                     : people_path(people_folder(program_folder()));
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
   ProgressLine progression(err, &err == &std::cerr && ProgressLine::stderr_is_terminal(), etude.lines);
   PartReader parts(*source);
   for (std::string part = parts.next(); !part.empty(); part = parts.next()) {
-    PeopleFile morceau = analyser_personnes(std::move(part));
+    PeopleFile morceau = parse_people(std::move(part));
     morceau.encoding = etude.encoding;  // the whole file's, not this part's
     for (const PeopleFile::Ligne& ligne : morceau.lignes) {
       progression.advance(numero);
@@ -181,8 +181,8 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
         json.member("error", kDamagedLine);
         echec = true;
       } else {
-        o.input = vers_saisie(morceau.personne(*ligne.fiche));
-        for (zelto::Texte* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
+        o.input = to_input(morceau.personne(*ligne.fiche));
+        for (zelto::Text* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
           *t = composed(std::move(*t));
         zelto::ExportContext ctx;
         if (const auto refus = prepare(o, ctx)) {

@@ -14,9 +14,9 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
                  const PagesToPrint& pages, std::istream& in, std::ostream& err) {
   std::optional<std::string> octets = read_people(people, in, err, "zelto print");
   if (!octets) return kExitFile;
-  const PeopleFile fichier = analyser_personnes(std::move(*octets));
+  const PeopleFile fichier = parse_people(std::move(*octets));
 
-  ui::fixer_titre_document(QStringLiteral("Zelto"));
+  ui::set_document_title(QStringLiteral("Zelto"));
   bool imprime = false;
   bool saute = false;
   PersonOptions o = options;
@@ -28,8 +28,8 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
       saute = true;
       continue;
     }
-    o.input = vers_saisie(fichier.personne(*ligne.fiche));
-    for (zelto::Texte* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
+    o.input = to_input(fichier.personne(*ligne.fiche));
+    for (zelto::Text* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
       *t = composed(std::move(*t));
     // The checks first, without a window: a person they refuse is not printed.
     zelto::ExportContext ctx;
@@ -40,7 +40,7 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     }
     // Each person starts from a closed main window, as a fresh `zelto print` does.
     mdi.fermer();
-    const zelto::Texte* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois,
+    const zelto::Text* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois,
                                     &o.input.annee};
     for (int k = 0; k < 5; ++k)
       mdi.fixer_texte(static_cast<zelto::Champ>(k), QString::fromStdU32String(*textes[k]));
@@ -49,14 +49,14 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
       saute = true;
       continue;
     }
-    if (const ui::Echec echec = add_pages(mdi.hote_impression(), pages, imprime)) {
-      ui::abandonner_document();
+    if (const ui::PrintFailure echec = add_pages(mdi.hote_impression(), pages, imprime)) {
+      ui::abandon_document();
       err << echec->message.toStdString() << "\n";
       return kExitPrint;
     }
   }
   if (imprime) {
-    if (const ui::Echec echec = ui::terminer_document()) {
+    if (const ui::PrintFailure echec = ui::finish_document()) {
       err << echec->message.toStdString() << "\n";
       return kExitPrint;
     }

@@ -25,7 +25,7 @@ bool preparer(const QString& chemin) {
 
 }  // namespace
 
-QString dossier_donnees_utilisateur() {
+QString user_data_folder() {
 #ifdef Q_OS_WIN
   return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
 #else
@@ -33,14 +33,14 @@ QString dossier_donnees_utilisateur() {
 #endif
 }
 
-QString dossier_programme() {
+QString program_folder() {
   // Started through `zelto`, the windowed program lives in a private folder: the folder
   // the user knows is that of `zelto`, which names it here.
   if (const QString lanceur = qEnvironmentVariable("ZELTO_PROGRAM_DIR"); !lanceur.isEmpty()) return lanceur;
   return QCoreApplication::applicationDirPath();
 }
 
-DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QString& programme) {
+DataFolder choose_data_folder(const QString& donnees_utilisateur, const QString& programme) {
   const QString app_path = avec_barre(programme);
   const QString base = donnees_utilisateur.trimmed();
   const QString zelto = base.isEmpty() ? app_path + "Zelto" : avec_barre(base) + "Zelto";
@@ -50,13 +50,13 @@ DataFolder choisir_dossier_donnees(const QString& donnees_utilisateur, const QSt
   return {avec_barre(repli), preparer(repli)};
 }
 
-void annoncer_dossier_donnees(QWidget* parent, const DataFolder& dossier) {
-  if (dossier.utilisable) return;
-  ui::messages().afficher(parent, "Attention",
+void announce_data_folder(QWidget* parent, const DataFolder& dossier) {
+  if (dossier.usable) return;
+  ui::messages().show(parent, "Attention",
                           QString("Le dossier de données %1 n'a pas pu être créé : les personnes ne "
                                   "pourront pas être enregistrées.")
-                              .arg(QDir::toNativeSeparators(dossier.chemin)),
-                          ui::Icone::Exclamation);
+                              .arg(QDir::toNativeSeparators(dossier.path)),
+                          ui::Icon::Exclamation);
 }
 
 }  // namespace shell

@@ -58,8 +58,8 @@ PeopleOption take_people_option(std::vector<std::string>& args) {
 void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out) {
   const auto& p = ctx.personne.record;
   out.key("person").begin_object();
-  out.member("first_name", zelto::vers_utf8(p.prenom));
-  out.member("surname", zelto::vers_utf8(p.nom));
+  out.member("first_name", zelto::to_utf8(p.prenom));
+  out.member("surname", zelto::to_utf8(p.nom));
   out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
   out.end_object();
   out.member("today", zelto::texte_iso(ctx.today));
@@ -70,8 +70,8 @@ void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto
 nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
                                        nlohmann::ordered_json doc) {
   const auto& p = ctx.personne.record;
-  doc["person"] = {{"first_name", zelto::vers_utf8(p.prenom)},
-                   {"surname", zelto::vers_utf8(p.nom)},
+  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
+                   {"surname", zelto::to_utf8(p.nom)},
                    {"day", p.jour},
                    {"month", p.mois},
                    {"year", p.annee}};
@@ -96,7 +96,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       return r;
     }
     const std::string& val = args[++i];
-    const zelto::Texte texte = typed_text(val);
+    const zelto::Text texte = typed_text(val);
     if (opt == "--first-name") {
       o.input.prenom = texte;
     } else if (opt == "--surname") {
@@ -158,7 +158,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
 std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::ExportContext& ctx) {
   if (auto echec = zelto::verifier_complet(o.input)) return echec;
   const zelto::CheckOutcome r = zelto::verifier_caractere(o.input, ctx.personne.record);
-  if (!r.ok()) return r.echec;
+  if (!r.ok()) return r.failure;
   const auto& p = ctx.personne.record;
   ctx.personne.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, r));
   ctx.today = o.today ? *o.today : local_today();

@@ -14,9 +14,9 @@ namespace shell {
 // A text typed or pasted in UTF-8, as the boxes store it: composed (NFC), so that "é"
 // typed and "e" followed by a combining accent give the same person. Invalid bytes
 // become U+FFFD.
-zelto::Texte typed_text(std::string_view utf8);
+zelto::Text typed_text(std::string_view utf8);
 // The same for a text already decoded (a saved person's field).
-zelto::Texte composed(zelto::Texte texte);
+zelto::Text composed(zelto::Text texte);
 
 // Today's date in the local time zone.
 zelto::Date local_today();

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   }
   if (argc >= 2 && std::strcmp(argv[1], "print") != 0) {
     if (const auto statut =
-            shell::lire_ligne_de_commande({argv + 1, argv + argc}, false, std::cout, std::cerr))
+            shell::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
       return *statut;
   }
   return run_window(argv);

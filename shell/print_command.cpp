@@ -29,17 +29,17 @@ constexpr const char* kUsage =
 constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 
 // Nobody is there to click a message box: messages go to the error stream.
-class MessagesSurFlux final : public ui::MessageBoxes {
+class StreamMessages final : public ui::MessageBoxes {
  public:
-  explicit MessagesSurFlux(std::ostream& err) : err_(err) { ui::remplacer_messages(this); }
-  ~MessagesSurFlux() override { ui::remplacer_messages(nullptr); }
-  MessagesSurFlux(const MessagesSurFlux&) = delete;
-  MessagesSurFlux& operator=(const MessagesSurFlux&) = delete;
+  explicit StreamMessages(std::ostream& err) : err_(err) { ui::replace_messages(this); }
+  ~StreamMessages() override { ui::replace_messages(nullptr); }
+  StreamMessages(const StreamMessages&) = delete;
+  StreamMessages& operator=(const StreamMessages&) = delete;
 
-  void afficher(QWidget*, const QString&, const QString& texte, ui::Icone) override {
+  void show(QWidget*, const QString&, const QString& texte, ui::Icon) override {
     err_ << texte.toStdString() << "\n";
   }
-  bool demander_oui_non(QWidget*, const QString&, const QString& texte) override {
+  bool ask_yes_no(QWidget*, const QString&, const QString& texte) override {
     err_ << texte.toStdString() << "\n";
     return false;
   }
@@ -80,14 +80,14 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
   // As the print dialog does, the printer current before is current again afterwards.
   struct Retour {
-    QString imprimante = ui::imprimante_courante();
-    ~Retour() { ui::SelectPrinter(imprimante); }
+    QString imprimante = ui::current_printer();
+    ~Retour() { ui::select_printer(imprimante); }
   } retour;
   if (pdf) {
-    ui::fixer_fichier_pdf(QString::fromStdString(*pdf));
-    ui::SelectPrinter(ui::kFichierPdf);
+    ui::set_pdf_file(QString::fromStdString(*pdf));
+    ui::select_printer(ui::kFichierPdf);
   } else if (const QString nom = QString::fromStdString(*imprimante);
-             !ui::imprimantes().noms().contains(nom) || !ui::SelectPrinter(nom)) {
+             !ui::printers().names().contains(nom) || !ui::select_printer(nom)) {
     err << QStringLiteral("L'imprimante « %1 » n'est pas installée.")
                .arg(QString::fromStdString(*imprimante))
                .toStdString()
@@ -95,8 +95,8 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitPrint;
   }
 
-  MessagesSurFlux messages(err);
-  ui::HorlogeFixe horloge(ctx.today);
+  StreamMessages messages(err);
+  ui::FixedClock horloge(ctx.today);
   FMdi mdi(program_windows(), DataFolder{});
   PagesToPrint pages;
   for (const ViewRow& v : kViews)
@@ -108,7 +108,7 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return print_people(mdi, people, o, pages, std::cin, err);
   }
   const zelto::PersonInput& s = a.options->input;
-  const zelto::Texte* textes[] = {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee};
+  const zelto::Text* textes[] = {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee};
   for (int i = 0; i < 5; ++i)
     mdi.fixer_texte(static_cast<zelto::Champ>(i), QString::fromStdU32String(*textes[i]));
   mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});
@@ -117,7 +117,7 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   // compute from; then each chosen window is computed and shown (never on screen) as it
   // prints.
   if (mdi.calculer_personne()) return kExitCheck;
-  if (const ui::Echec echec = print_pages(mdi.hote_impression(), pages)) {
+  if (const ui::PrintFailure echec = print_pages(mdi.hote_impression(), pages)) {
     err << echec->message.toStdString() << "\n";
     return kExitPrint;
   }

@@ -16,16 +16,16 @@ class PrintHost {
  public:
   virtual ~PrintHost() = default;
   // The window's open flag.
-  virtual bool ouverte(Vue v) const = 0;
+  virtual bool is_open(Vue v) const = 0;
   // Clears the window (`raz` for the year view), computes it, shows it and sets its open
   // flag; `cocher` also ticks its "Affichage" entry.
-  virtual void calculer_et_montrer(Vue v, bool cocher) = 0;
+  virtual void compute_and_show(Vue v, bool cocher) = 0;
   // Hides the window and clears its open flag; its tick is left as it is.
-  virtual void cacher(Vue v) = 0;
+  virtual void hide_view(Vue v) = 0;
   // The window's `imprimer`: adds its pages to the running document.
-  virtual ui::Echec imprimer(Vue v) = 0;
+  virtual ui::PrintFailure imprimer(Vue v) = 0;
   // First name and surname of the stored person.
-  virtual std::pair<QString, QString> noms() const = 0;
+  virtual std::pair<QString, QString> names() const = 0;
 };
 
 // The windows chosen for printing, by Vue.
@@ -43,11 +43,11 @@ struct PagesToPrint {
 // is ended when something printed. At the first failure the windows still shown for
 // printing are hidden again, the document is dropped (nothing reaches the printer) and the
 // failure is returned.
-ui::Echec print_pages(PrintHost& hote, const PagesToPrint& pages);
+ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages);
 
 // The pages of the stored person added to the running document, as `print_pages` does,
 // without starting or ending the document: many people in one job. `imprime` is set when
 // a page was added.
-ui::Echec add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime);
+ui::PrintFailure add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime);
 
 }  // namespace shell

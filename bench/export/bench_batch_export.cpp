@@ -26,9 +26,9 @@ std::string people(int n) {
   std::string octets;
   for (int i = 0; i < n; ++i) {
     const shell::SavedPerson p{noms[hasard() % 6], prenoms[hasard() % 6],
-                               zelto::depuis_utf8(std::to_string(1 + hasard() % 28)),
-                               zelto::depuis_utf8(std::to_string(1 + hasard() % 12)),
-                               zelto::depuis_utf8(std::to_string(1900 + hasard() % 126))};
+                               zelto::from_utf8(std::to_string(1 + hasard() % 28)),
+                               zelto::from_utf8(std::to_string(1 + hasard() % 12)),
+                               zelto::from_utf8(std::to_string(1900 + hasard() % 126))};
     octets += shell::ligne_personne(p);
   }
   return octets;

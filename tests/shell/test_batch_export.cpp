@@ -53,7 +53,7 @@ std::string read_bytes(const std::string& path) {
 
 // Each object against the single export of the person of its line, read from the file.
 void expect_lines_match_single_exports(const ExportRun& r) {
-  const PeopleFile file = analyser_personnes(read_bytes(kFixture));
+  const PeopleFile file = parse_people(read_bytes(kFixture));
   std::istringstream lines(r.out);
   std::string text;
   std::vector<int> numbers;
@@ -69,9 +69,9 @@ void expect_lines_match_single_exports(const ExportRun& r) {
     }
     const SavedPerson p = file.personne(*ligne.fiche);
     const ExportRun single =
-        export_args(with_common({"--first-name", zelto::vers_utf8(p.prenom), "--surname",
-                                 zelto::vers_utf8(p.nom), "--day", zelto::vers_utf8(p.jour), "--month",
-                                 zelto::vers_utf8(p.mois), "--year", zelto::vers_utf8(p.annee)}));
+        export_args(with_common({"--first-name", zelto::to_utf8(p.prenom), "--surname",
+                                 zelto::to_utf8(p.nom), "--day", zelto::to_utf8(p.jour), "--month",
+                                 zelto::to_utf8(p.mois), "--year", zelto::to_utf8(p.annee)}));
     if (single.status == kExitCheck) {
       EXPECT_EQ(doc.size(), 2u);
       EXPECT_EQ(doc["error"].get<std::string>() + "\n", single.err) << n;
@@ -148,7 +148,7 @@ TEST(ExportParPersonnes, TexteSaisiSansQtCommeAvecQt) {
                         "A\xCC\x8A"
                         "ngstr\xC3\xB6m",
                         "\xE1\x84\x80\xE1\x85\xA1", "Zoe\xCC\x88", "bad \xFF byte", "cut \xC3", "", "ﬁn"}) {
-    EXPECT_EQ(typed_text(t), ui::texte_saisi(QString::fromStdString(t))) << t;
+    EXPECT_EQ(typed_text(t), ui::typed_text(QString::fromStdString(t))) << t;
   }
 }
 

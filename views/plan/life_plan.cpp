@@ -20,18 +20,18 @@ using zelto::texte_maitre;
 using zelto::valeur_lettre;
 
 // The letters of the whole name, first name then surname, that are (or are not) vowels.
-zelto::Texte lettres_voyelles(const zelto::Texte& lettres, bool voyelles) {
-  zelto::Texte r;
+zelto::Text lettres_voyelles(const zelto::Text& lettres, bool voyelles) {
+  zelto::Text r;
   for (char32_t c : lettres)
     if (zelto::est_voyelle(c) == voyelles) r.push_back(c);
   return r;
 }
 
 struct Marches {
-  zelto::Texte passage, majeur, mineur, actif, passif, voyelles, consonnes;
+  zelto::Text passage, majeur, mineur, actif, passif, voyelles, consonnes;
 };
 
-Marches construire_marches(const zelto::Texte& f, const zelto::Texte& n) {
+Marches construire_marches(const zelto::Text& f, const zelto::Text& n) {
   using zelto::DureeLettre;
   using zelto::marche_des_lettres;
   return {marche_des_lettres(f, DureeLettre::NeufAns),
@@ -43,7 +43,7 @@ Marches construire_marches(const zelto::Texte& f, const zelto::Texte& n) {
           marche_des_lettres(lettres_voyelles(f + n, false), DureeLettre::SaValeur)};
 }
 
-std::optional<char> lettre(const zelto::Texte& marche, int rang) {
+std::optional<char> lettre(const zelto::Text& marche, int rang) {
   const std::optional<char32_t> c = zelto::lettre_de_l_annee(marche, rang);
   if (!c) return std::nullopt;
   return static_cast<char>(*c);
