@@ -3,16 +3,30 @@
 namespace zelto {
 
 nlohmann::ordered_json labels_json(const Captions& captions) {
-  nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+  std::string texte;
+  JsonOut out(texte);
+  write_labels(captions, out);
+  return nlohmann::ordered_json::parse(texte);
+}
+
+void write_labels(const Captions& captions, JsonOut& out) {
+  out.begin_object();
   for (const auto& [nom, cell] : captions.entries()) {
-    nlohmann::ordered_json c;
-    c["text"] = cell.written ? cell.text : std::string();
-    if (cell.written && cell.color) c["color"] = color_text(*cell.color);
-    if (cell.written && cell.back) c["back"] = color_text(*cell.back);
-    if (cell.written && cell.width_twips) c["width"] = *cell.width_twips;
-    labels[nom] = std::move(c);
+    out.key(nom).begin_object();
+    out.member("text", cell.written ? std::string_view(cell.text) : std::string_view());
+    if (cell.written && cell.color) out.member("color", color_text(*cell.color));
+    if (cell.written && cell.back) out.member("back", color_text(*cell.back));
+    if (cell.written && cell.width_twips) out.member("width", *cell.width_twips);
+    out.end_object();
   }
-  return labels;
+  out.end_object();
+}
+
+nlohmann::ordered_json written_json(ExportWriter writer, const ExportContext& ctx) {
+  std::string texte;
+  JsonOut out(texte);
+  writer(ctx, out);
+  return nlohmann::ordered_json::parse(texte);
 }
 
 }  // namespace zelto

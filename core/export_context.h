@@ -8,6 +8,7 @@
 
 #include "core/captions.h"
 #include "core/dates.h"
+#include "core/json_out.h"
 #include "core/person.h"
 
 namespace zelto {
@@ -21,8 +22,14 @@ struct ExportContext {
 
 // One view in `zelto export`: its member of the JSON document.
 using Exporter = nlohmann::ordered_json (*)(const ExportContext&);
+// The same member written straight out, for the export of many people.
+using ExportWriter = void (*)(const ExportContext&, JsonOut&);
 
 // {"LABEL": {"text": ..., "color": ...}, ...} in the order of the window's list.
 nlohmann::ordered_json labels_json(const Captions& captions);
+void write_labels(const Captions& captions, JsonOut& out);
+
+// The document a writer writes, for the export of one person.
+nlohmann::ordered_json written_json(ExportWriter writer, const ExportContext& ctx);
 
 }  // namespace zelto

@@ -33,7 +33,12 @@ QString user_data_folder() {
 #endif
 }
 
-QString program_folder() { return QCoreApplication::applicationDirPath(); }
+QString program_folder() {
+  // Started through `zelto`, the windowed program lives in a private folder: the folder
+  // the user knows is that of `zelto`, which names it here.
+  if (const QString lanceur = qEnvironmentVariable("ZELTO_PROGRAM_DIR"); !lanceur.isEmpty()) return lanceur;
+  return QCoreApplication::applicationDirPath();
+}
 
 DataFolder choose_data_folder(const QString& donnees_utilisateur, const QString& programme) {
   const QString app_path = avec_barre(programme);

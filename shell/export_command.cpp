@@ -1,14 +1,14 @@
 #include "shell/export_command.h"
 
-#include <QString>
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <ostream>
 
 #include "core/letters.h"
+#include "shell/batch_export.h"
+#include "shell/export_input.h"
 #include "shell/view_table.h"
-#include "ui/clock.h"
-#include "ui/person_boxes.h"
 
 namespace shell {
 
@@ -17,7 +17,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: zelto export --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
     "                    [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
-    "                    [--view caractere|plan|trace|annee|all]\n";
+    "                    [--view caractere|plan|trace|annee|all]\n"
+    "       zelto export --people [FICHIER|-] [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
+    "                    [--view caractere|plan|trace|annee|all]\n"
+    "Avec --people, chaque personne du fichier (sans FICHIER : celui du dossier de données ;\n"
+    "avec - : l'entrée standard) donne une ligne JSON.\n";
 
 std::optional<int> lire_entier(const std::string& t) {
   int v = 0;
@@ -36,6 +40,47 @@ bool choisie(const PersonOptions& o, const ViewRow& v) {
 
 }  // namespace
 
+PeopleOption take_people_option(std::vector<std::string>& args) {
+  PeopleOption r;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--people") continue;
+    r.asked = true;
+    // The file is optional: what follows is the file unless it is another option.
+    const bool fichier = i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("--"));
+    if (fichier) r.file = args[i + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + (fichier ? 2 : 1)));
+    --i;
+  }
+  return r;
+}
+
+void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out) {
+  const auto& p = ctx.personne.record;
+  out.key("person").begin_object();
+  out.member("first_name", zelto::to_utf8(p.prenom));
+  out.member("surname", zelto::to_utf8(p.nom));
+  out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
+  out.end_object();
+  out.member("today", zelto::texte_iso(ctx.today));
+  for (const ViewRow& v : kViews)
+    if (choisie(o, v)) v.writer(ctx, out.key(v.key));
+}
+
+nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
+                                       nlohmann::ordered_json doc) {
+  const auto& p = ctx.personne.record;
+  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
+                   {"surname", zelto::to_utf8(p.nom)},
+                   {"day", p.jour},
+                   {"month", p.mois},
+                   {"year", p.annee}};
+  doc["today"] = zelto::texte_iso(ctx.today);
+  for (const ViewRow& v : kViews)
+    if (choisie(o, v)) doc[v.key] = v.exporter(ctx);
+  return doc;
+}
+
 ParsedOptions parse_options(const std::vector<std::string>& args, const std::vector<std::string>& extra,
                             bool vues_multiples) {
   ParsedOptions r;
@@ -51,7 +96,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       return r;
     }
     const std::string& val = args[++i];
-    const zelto::Text texte = ui::typed_text(QString::fromStdString(val));
+    const zelto::Text texte = typed_text(val);
     if (opt == "--first-name") {
       o.input.prenom = texte;
     } else if (opt == "--surname") {
@@ -116,13 +161,18 @@ std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::Export
   if (!r.ok()) return r.failure;
   const auto& p = ctx.personne.record;
   ctx.personne.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, r));
-  ctx.today = o.today ? *o.today : ui::today();
+  ctx.today = o.today ? *o.today : local_today();
   ctx.shown_year = o.shown_year;
   ctx.first_year = o.first_year;
   return std::nullopt;
 }
 
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return run_export(args, std::cin, out, err);
+}
+
+int run_export(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const PeopleOption people = take_people_option(args);
   const ParsedOptions a = parse_options(args);
   if (a.help) {
     out << kUsage;
@@ -132,22 +182,15 @@ int run_export(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "zelto export : " << a.error << "\nEssayez « zelto export --help ».\n";
     return kExitUsage;
   }
+  if (people.asked) return export_people(people, *a.options, in, out, err);
   zelto::ExportContext ctx;
   if (auto echec = prepare(*a.options, ctx)) {
     err << echec->message << "\n";
     return kExitCheck;
   }
-  const auto& p = ctx.personne.record;
-  nlohmann::ordered_json doc;
-  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
-                   {"surname", zelto::to_utf8(p.nom)},
-                   {"day", p.jour},
-                   {"month", p.mois},
-                   {"year", p.annee}};
-  doc["today"] = zelto::texte_iso(ctx.today);
-  for (const ViewRow& v : kViews)
-    if (choisie(*a.options, v)) doc[v.key] = v.exporter(ctx);
-  out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  out << person_document(*a.options, ctx)
+             .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+      << "\n";
   return kExitOk;
 }
 

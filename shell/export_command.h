@@ -42,6 +42,24 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
 // on success fills the context.
 std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::ExportContext& ctx);
 
+// `--people [FILE]` taken out of the arguments: the file is optional, so the option is
+// read before the others.
+struct PeopleOption {
+  bool asked = false;
+  std::optional<std::string> file;  // none: the data folder's own file; "-": standard input
+};
+PeopleOption take_people_option(std::vector<std::string>& args);
+
+// The export of one person after `prepare`: person, today and the chosen views, added
+// after what `doc` already holds.
+nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
+                                       nlohmann::ordered_json doc = {});
+
+// The same members written straight out, for the export of many people.
+void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out);
+
+// Reads the people from standard input for `--people -`.
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_export(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace shell

@@ -97,9 +97,9 @@ std::optional<std::string> encoder(const Text& t, Encoding encoding) {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Whether the bytes are strictly valid UTF-8 (no overlong form, no surrogate, nothing past
-// U+10FFFF) and hold at least one character beyond ASCII.
-bool utf8_with_accents(std::string_view s) {
+}  // namespace
+
+Utf8Scan scan_utf8(std::string_view s) {
   bool accents = false;
   std::size_t i = 0;
   while (i < s.size()) {
@@ -122,16 +122,24 @@ bool utf8_with_accents(std::string_view s) {
       if (b == 0xF0) bas = 0x90;
       if (b == 0xF4) haut = 0x8F;
     } else {
-      return false;
+      return {false, accents};
     }
-    if (s.size() - i <= extra) return false;
+    if (s.size() - i <= extra) return {false, accents};
     for (std::size_t k = 1; k <= extra; ++k) {
       const auto c = static_cast<unsigned char>(s[i + k]);
-      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return false;
+      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return {false, accents};
     }
     i += extra + 1;
   }
-  return accents;
+  return {true, accents};
+}
+
+namespace {
+
+// Whether the bytes are strictly valid UTF-8 and hold at least one character beyond ASCII.
+bool utf8_with_accents(std::string_view s) {
+  const Utf8Scan scan = scan_utf8(s);
+  return scan.valid && scan.accents;
 }
 
 // Builds a new content line by line. A line cut by a CR alone never runs into a next line

@@ -102,6 +102,15 @@ struct PeopleFile {
   std::vector<SavedPerson> personnes() const;
 };
 
+// Whether bytes are strictly valid UTF-8 (no overlong form, no surrogate, nothing past
+// U+10FFFF) and hold a character beyond ASCII: the encoding rule above, which a reader of
+// the file part by part (cut at line ends) applies to the whole from its parts.
+struct Utf8Scan {
+  bool valid = true;
+  bool accents = false;
+};
+Utf8Scan scan_utf8(std::string_view octets);
+
 // Splits the bytes of the file into lines and reads the people of the readable ones.
 PeopleFile parse_people(std::string octets);
 

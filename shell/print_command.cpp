@@ -3,17 +3,19 @@
 #include <QLabel>
 #include <QString>
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <ostream>
 
+#include "shell/batch_print.h"
 #include "shell/export_command.h"
+#include "shell/export_input.h"
 #include "shell/f_mdi.h"
 #include "shell/print_host.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
-
 
 namespace shell {
 
@@ -49,7 +51,9 @@ class StreamMessages final : public ui::MessageBoxes {
 }  // namespace
 
 int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const ParsedOptions a = parse_options(args, {"--pdf", "--printer"}, true);
+  std::vector<std::string> reste = args;
+  const PeopleOption people = take_people_option(reste);
+  const ParsedOptions a = parse_options(reste, {"--pdf", "--printer"}, true);
   if (a.help) {
     out << kUsage;
     return kExitOk;
@@ -67,7 +71,9 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   zelto::ExportContext ctx;
-  if (const auto echec = prepare(*a.options, ctx)) {
+  if (people.asked) {
+    ctx.today = a.options->today.value_or(local_today());
+  } else if (const auto echec = prepare(*a.options, ctx)) {
     err << echec->message << "\n";
     return kExitCheck;
   }
@@ -82,7 +88,9 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ui::select_printer(ui::kFichierPdf);
   } else if (const QString nom = QString::fromStdString(*imprimante);
              !ui::printers().names().contains(nom) || !ui::select_printer(nom)) {
-    err << QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(QString::fromStdString(*imprimante)).toStdString()
+    err << QStringLiteral("L'imprimante « %1 » n'est pas installée.")
+               .arg(QString::fromStdString(*imprimante))
+               .toStdString()
         << "\n";
     return kExitPrint;
   }
@@ -90,6 +98,15 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   StreamMessages messages(err);
   ui::FixedClock horloge(ctx.today);
   FMdi mdi(program_windows(), DataFolder{});
+  PagesToPrint pages;
+  for (const ViewRow& v : kViews)
+    pages[v.vue] = a.options->views.empty() || std::find(a.options->views.begin(), a.options->views.end(),
+                                                         v.key) != a.options->views.end();
+  if (people.asked) {
+    PersonOptions o = *a.options;
+    o.today = ctx.today;
+    return print_people(mdi, people, o, pages, std::cin, err);
+  }
   const zelto::PersonInput& s = a.options->input;
   const zelto::Text* textes[] = {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee};
   for (int i = 0; i < 5; ++i)
@@ -100,10 +117,6 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   // compute from; then each chosen window is computed and shown (never on screen) as it
   // prints.
   if (mdi.calculer_personne()) return kExitCheck;
-  PagesToPrint pages;
-  for (const ViewRow& v : kViews)
-    pages[v.vue] = a.options->views.empty() ||
-                   std::find(a.options->views.begin(), a.options->views.end(), v.key) != a.options->views.end();
   if (const ui::PrintFailure echec = print_pages(mdi.hote_impression(), pages)) {
     err << echec->message.toStdString() << "\n";
     return kExitPrint;

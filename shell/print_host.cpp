@@ -4,15 +4,11 @@
 
 namespace shell {
 
-bool PagesToPrint::none() const { return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; }); }
+bool PagesToPrint::none() const {
+  return std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; });
+}
 
-ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
-  if (pages.none()) return std::nullopt;
-  const auto [prenom, nom] = hote.names();
-  const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
-  ui::set_document_title(personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne);
-
-  bool imprime = false;
+ui::PrintFailure add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime) {
   ui::PrintFailure echec;
   for (Vue v : by_rank(&ViewRow::print_rank)) {
     if (!pages[v]) continue;
@@ -27,8 +23,18 @@ ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
     if (montree_pour_imprimer) hote.hide_view(v);
     if (echec) break;
   }
+  return echec;
+}
 
-  if (echec) {
+ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
+  if (pages.none()) return std::nullopt;
+  const auto [prenom, nom] = hote.names();
+  const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
+  ui::set_document_title(personne.isEmpty() ? QStringLiteral("Zelto")
+                                              : QStringLiteral("Zelto - ") + personne);
+
+  bool imprime = false;
+  if (const ui::PrintFailure echec = add_pages(hote, pages, imprime)) {
     ui::abandon_document();
     return echec;
   }

@@ -45,4 +45,9 @@ struct PagesToPrint {
 // failure is returned.
 ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages);
 
+// The pages of the stored person added to the running document, as `print_pages` does,
+// without starting or ending the document: many people in one job. `imprime` is set when
+// a page was added.
+ui::PrintFailure add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime);
+
 }  // namespace shell

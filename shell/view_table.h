@@ -55,13 +55,14 @@ struct ViewRow {
   const char* key;    // `--view` and the export's member
   const char* title;  // window title, print dialog box, title line on paper
   zelto::Exporter exporter;
-  const char* strip_button;  // the main window's toggle button
-  MenuEntry menu;            // its toggle in "&Affichage"
-  MenuEntry definitions;     // its entry in "&Définitions"
-  const char* print_box;     // its check box in the print dialog
-  int print_rank;            // printed in this order in one job
-  int close_rank;            // unloaded in this order by "Fermer"
-  bool stores_person;        // its `calcul` checks the boxes and stores the person for the others
+  zelto::ExportWriter writer;   // the same member written straight out (`--people`)
+  const char* strip_button;     // the main window's toggle button
+  MenuEntry menu;               // its toggle in "&Affichage"
+  MenuEntry definitions;        // its entry in "&Définitions"
+  const char* print_box;        // its check box in the print dialog
+  int print_rank;               // printed in this order in one job
+  int close_rank;               // unloaded in this order by "Fermer"
+  bool stores_person;           // its `calcul` checks the boxes and stores the person for the others
   bool recomputed_by_calculer;  // "Calculer" recomputes it when it is shown
   OnOpen on_open;
   Place place;
@@ -79,6 +80,7 @@ inline constexpr std::tuple kViewRows{
                                       .key = "caractere",
                                       .title = "Caractère",
                                       .exporter = &caractere::exporter,
+                                      .writer = &caractere::write,
                                       .strip_button = "Command2",
                                       .menu = {"m_caractere", "&Caractère"},
                                       .definitions = {"m_def_caractere", "&Caractère"},
@@ -93,6 +95,7 @@ inline constexpr std::tuple kViewRows{
                             .key = "plan",
                             .title = "Plan de vie",
                             .exporter = &plan::exporter,
+                            .writer = &plan::write,
                             .strip_button = "Command3",
                             .menu = {"m_plan", "&Plan de vie"},
                             .definitions = {"m_def_plandevie", "&Plan de vie"},
@@ -107,6 +110,7 @@ inline constexpr std::tuple kViewRows{
                               .key = "trace",
                               .title = "Tracé de vie",
                               .exporter = &trace::exporter,
+                              .writer = &trace::write,
                               .strip_button = "Command8",
                               .menu = {"m_trace", "&Tracé de vie"},
                               .definitions = {"m_def_tracedevie", "&Tracé de vie"},
@@ -121,6 +125,7 @@ inline constexpr std::tuple kViewRows{
                               .key = "annee",
                               .title = "Année",
                               .exporter = &annee::exporter,
+                              .writer = &annee::write,
                               .strip_button = "Command7",
                               .menu = {"m_annee", "&Année"},
                               .definitions = {"m_def_annees", "&Année"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reduction.h"
 #include "views/plan/life_plan.h"
 
 namespace plan {
@@ -300,6 +301,35 @@ TEST(PlanDeVie, AnneesExtremesSansDebordement) {
   EXPECT_EQ(c.age_text, "32766/6");       // 24 -> 6
   EXPECT_EQ(c.arcane_text, "22/4");       // 32767 + 32766 = 65533 -> 22
   EXPECT_FALSE(c.elders_text.empty());
+}
+
+// The elders' cycle jumps through blocks of 10,000 by table: every column, near and far,
+// births early and late, must read what the plain walk one year at a time gives.
+TEST(PlanDeVie, CycleDesAnciensCommeLaMarcheAnneeParAnnee) {
+  const auto pas = [](long long v) { return zelto::reduire_99(static_cast<double>(v)); };
+  for (const int naissance : {1, 2, 9, 50, 99, 1975, 9999, 20000, 32760}) {
+    for (const int premiere :
+         {naissance - 3, naissance + 1, naissance + 97, naissance + 4321, 12345, kAnneeMax - 8}) {
+      if (premiere < 1 || premiere > kAnneeMax - 8) continue;
+      zelto::PersonRecord p;
+      p.prenom = U"Anne";
+      p.nom = U"Durand";
+      p.jour = 3;
+      p.mois = 4;
+      p.annee = naissance;
+      const LifePlan plan = compute(p, {2024, 1, 1}, premiere);
+      long long v = naissance + pas(naissance);
+      int age = 0;
+      for (const LifePlanColumn& c : plan.columns) {
+        if (c.age < 0) {
+          EXPECT_EQ(c.elders_text, "");
+          continue;
+        }
+        for (; age < c.age; ++age) v += pas(v);
+        EXPECT_EQ(c.elders_text, zelto::texte_22(static_cast<double>(v))) << naissance << " " << c.year;
+      }
+    }
+  }
 }
 
 TEST(PlanDeVie, LibellesDansLOrdreDeLExport) {

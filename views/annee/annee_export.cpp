@@ -4,15 +4,17 @@
 
 namespace annee {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) {
+void write(const zelto::ExportContext& ctx, zelto::JsonOut& out) {
   const int y = ctx.shown_year.value_or(ctx.today.annee);
   const DateNaissance naissance = DateNaissance::depuis(ctx.personne);
   const zelto::Captions c =
       est_calculable(naissance) ? captions(compute(naissance, y, ctx.today.annee)) : captions_vides(y);
-  nlohmann::ordered_json vue;
-  vue["year"] = y;
-  vue["labels"] = zelto::labels_json(c);
-  return vue;
+  out.begin_object();
+  out.member("year", y);
+  zelto::write_labels(c, out.key("labels"));
+  out.end_object();
 }
+
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) { return zelto::written_json(&write, ctx); }
 
 }  // namespace annee

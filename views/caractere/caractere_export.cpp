@@ -1,15 +1,17 @@
 #include "views/caractere/caractere_export.h"
 
-#include "views/caractere/chart_captions.h"
 #include "views/caractere/character_chart.h"
+#include "views/caractere/chart_captions.h"
 
 namespace caractere {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& contexte) {
+void write(const zelto::ExportContext& contexte, zelto::JsonOut& out) {
   const auto& p = contexte.personne;
-  nlohmann::ordered_json vue;
-  vue["labels"] = zelto::labels_json(captions(compute(p.record, p.totals)));
-  return vue;
+  out.begin_object();
+  zelto::write_labels(captions(compute(p.record, p.totals)), out.key("labels"));
+  out.end_object();
 }
+
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) { return zelto::written_json(&write, ctx); }
 
 }  // namespace caractere

@@ -1,6 +1,7 @@
 #include "views/plan/life_plan.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "core/letters.h"
@@ -17,7 +18,6 @@ using zelto::reduire;
 using zelto::texte_22;
 using zelto::texte_maitre;
 using zelto::valeur_lettre;
-
 
 // The letters of the whole name, first name then surname, that are (or are not) vowels.
 zelto::Text lettres_voyelles(const zelto::Text& lettres, bool voyelles) {
@@ -66,6 +66,69 @@ std::string marques_cycle(int age) {
 
 // The elders' cycle: v(0) = y + reduire_99(y), then each year adds reduire_99 of the last
 // value. It is walked once, up to the oldest column.
+// The elders' cycle over many years. A step adds reduire_99 of the value, which past 99
+// is its digit sum. Written v = h * 10000 + l, while h stays the same the low part moves by
+// l + sum(h) + sum(l) alone, so for each sum(h) one table tells, from any l, how many steps
+// leave the block of 10,000 and where they land: the far end of the "+" button, some
+// 32,000 steps, costs a hundred look-ups instead of 32,000 steps.
+class MarcheAnciens {
+ public:
+  static const MarcheAnciens& instance() {
+    static const MarcheAnciens m;
+    return m;
+  }
+
+  // The value after `n` steps from `v`.
+  long long avancer(long long v, long long n) const {
+    while (n > 0 && v <= 99) v += un_pas(v), --n;
+    while (n > 0) {
+      const long long h = v / kBloc, l = v % kBloc;
+      if (h >= kBloc) {
+        v += un_pas(v), --n;
+        continue;
+      }
+      const Saut& s = sauts_[sommes_[h]][l];
+      if (s.pas > n) {
+        v += un_pas(v), --n;
+        continue;
+      }
+      v = h * kBloc + s.arrivee;
+      n -= s.pas;
+    }
+    return v;
+  }
+
+ private:
+  static constexpr long long kBloc = 10000;
+  static constexpr int kSommesH = 37;  // sum(h) for h below 10,000
+  struct Saut {
+    std::uint16_t pas = 0;      // steps to leave the block
+    std::uint16_t arrivee = 0;  // the low part then, 10,000 or more
+  };
+
+  MarcheAnciens() {
+    for (int i = 0; i < kBloc; ++i) sommes_[i] = static_cast<std::uint8_t>(zelto::somme_chiffres(i));
+    for (int hs = 0; hs < kSommesH; ++hs) {
+      auto& t = sauts_[hs];
+      for (int l = kBloc - 1; l >= 0; --l) {
+        const int suivant = l + hs + sommes_[l];
+        t[l] = suivant >= kBloc ? Saut{1, static_cast<std::uint16_t>(suivant)}
+                                : Saut{static_cast<std::uint16_t>(t[suivant].pas + 1), t[suivant].arrivee};
+      }
+    }
+  }
+
+  long long un_pas(long long v) const {
+    if (v <= 99) return zelto::reduire_99(static_cast<double>(v));
+    long long s = 0;
+    for (long long x = v; x > 0; x /= kBloc) s += sommes_[static_cast<std::size_t>(x % kBloc)];
+    return s <= 99 ? s : zelto::reduire_99(static_cast<double>(s));
+  }
+
+  std::array<std::uint8_t, kBloc> sommes_{};
+  std::array<std::array<Saut, kBloc>, kSommesH> sauts_{};
+};
+
 std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, kColonnes>& ages) {
   std::array<int, kColonnes> ordre{};
   std::iota(ordre.begin(), ordre.end(), 0);
@@ -75,7 +138,7 @@ std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, k
   int k = 0;
   for (int i : ordre) {
     if (ages[i] < 0) continue;
-    for (; k < ages[i]; ++k) v += zelto::reduire_99(static_cast<double>(v));
+    if (k < ages[i]) v = MarcheAnciens::instance().avancer(v, ages[i] - k), k = ages[i];
     textes[i] = texte_22(static_cast<double>(v));
   }
   return textes;
@@ -186,41 +249,44 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
 const zelto::LabelList& label_list() {
   static const zelto::LabelList liste = [] {
     using namespace labels;
-    return zelto::LabelList("f_plan", {l_an,     l_au,    l_ap,       l_age,       l_cage,  l_lpas,  l_vibration, l_cn,
-                                       l_majn,   l_minn,  l_actif,    l_passif,    l_mixte, l_voyelles, l_consonnes,
-                                       l_amb,    l_aspi,  l_aphy,     l_courant,   l_preoc, l_profec, l_anc, l_arcane});
+    return zelto::LabelList("f_plan",
+                            {l_an,   l_au,   l_ap,      l_age,    l_cage,   l_lpas,     l_vibration, l_cn,
+                             l_majn, l_minn, l_actif,   l_passif, l_mixte,  l_voyelles, l_consonnes, l_amb,
+                             l_aspi, l_aphy, l_courant, l_preoc,  l_profec, l_anc,      l_arcane});
   }();
   return liste;
 }
 
 zelto::Captions captions(const LifePlan& plan) {
   zelto::Captions cap(label_list());
-  for (int i = 1; i <= kColonnes; ++i) cap.set(labels::l_an[i], {.text = std::to_string(plan.columns[i - 1].year)});
+  for (int i = 1; i <= kColonnes; ++i)
+    cap.set(labels::l_an[i], {.text = std::to_string(plan.columns[i - 1].year)});
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
-    const std::array<std::string, kRangees> textes = {c.universal_year_text,
-                                                      c.personal_year_text,
-                                                      c.age_text,
-                                                      c.age_digit_text,
-                                                      texte_lettre(c.passage_letter),
-                                                      texte_valeur(c.aura),
-                                                      c.name_cycle_marks,
-                                                      texte_lettre(c.major_letter),
-                                                      texte_lettre(c.minor_letter),
-                                                      texte_lettre(c.active_letter),
-                                                      texte_lettre(c.passive_letter),
-                                                      texte_valeur(c.essence),
-                                                      texte_lettre(c.vowel_letter),
-                                                      texte_lettre(c.consonant_letter),
-                                                      texte_valeur(c.ambiance),
-                                                      std::to_string(c.spiritual_aspect),
-                                                      texte_valeur(c.physical_aspect),
-                                                      texte_valeur(c.major_current),
-                                                      texte_valeur(c.major_preoccupation),
-                                                      c.profection_text,
-                                                      c.elders_text,
-                                                      c.arcane_text};
-    for (std::size_t r = 0; r < textes.size(); ++r) cap.set(labels::kRangeesValeurs[r][i], {.text = textes[r]});
+    std::array<std::string, kRangees> textes = {c.universal_year_text,
+                                                c.personal_year_text,
+                                                c.age_text,
+                                                c.age_digit_text,
+                                                texte_lettre(c.passage_letter),
+                                                texte_valeur(c.aura),
+                                                c.name_cycle_marks,
+                                                texte_lettre(c.major_letter),
+                                                texte_lettre(c.minor_letter),
+                                                texte_lettre(c.active_letter),
+                                                texte_lettre(c.passive_letter),
+                                                texte_valeur(c.essence),
+                                                texte_lettre(c.vowel_letter),
+                                                texte_lettre(c.consonant_letter),
+                                                texte_valeur(c.ambiance),
+                                                std::to_string(c.spiritual_aspect),
+                                                texte_valeur(c.physical_aspect),
+                                                texte_valeur(c.major_current),
+                                                texte_valeur(c.major_preoccupation),
+                                                c.profection_text,
+                                                c.elders_text,
+                                                c.arcane_text};
+    for (std::size_t r = 0; r < textes.size(); ++r)
+      cap.set(labels::kRangeesValeurs[r][i], {.text = std::move(textes[r])});
   }
   return cap;
 }

@@ -4,13 +4,15 @@
 
 namespace plan {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) {
+void write(const zelto::ExportContext& ctx, zelto::JsonOut& out) {
   const LifePlan p = compute(ctx.personne.record, ctx.today, ctx.first_year);
-  nlohmann::ordered_json vue;
-  vue["first_year"] = p.first_year;
-  vue["label_shift_twips"] = p.label_shift_twips();
-  vue["labels"] = zelto::labels_json(captions(p));
-  return vue;
+  out.begin_object();
+  out.member("first_year", p.first_year);
+  out.member("label_shift_twips", p.label_shift_twips());
+  zelto::write_labels(captions(p), out.key("labels"));
+  out.end_object();
 }
+
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) { return zelto::written_json(&write, ctx); }
 
 }  // namespace plan

@@ -1,11 +1,11 @@
 // The life plan in `zelto export`: the first year, the label shift and every value label.
 #pragma once
 
-
 #include "core/export_context.h"
 
 namespace plan {
 
 nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
+void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace plan

@@ -4,12 +4,14 @@
 
 namespace trace {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) {
+void write(const zelto::ExportContext& ctx, zelto::JsonOut& out) {
   const LifeTrace t = compute(ctx.personne.record, ctx.today);
-  nlohmann::ordered_json vue;
-  vue["labels"] = zelto::labels_json(captions(t));
-  vue["report"] = rapport(t);
-  return vue;
+  out.begin_object();
+  zelto::write_labels(captions(t), out.key("labels"));
+  out.member("report", rapport(t));
+  out.end_object();
 }
+
+nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) { return zelto::written_json(&write, ctx); }
 
 }  // namespace trace

@@ -2,12 +2,12 @@
 // the window.
 #pragma once
 
-
 #include "core/export_context.h"
 
 namespace trace {
 
 // {"labels": {...}, "report": "Age\tApo..."}; today's date marks the current period.
 nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
+void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace trace

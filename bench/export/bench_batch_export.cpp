@@ -1,0 +1,56 @@
+// `zelto export --people` end to end, in the process: N generated people (the same for
+// the same N) read from a file, every view exported as JSON Lines into a file. The run is
+// streamed, so its time grows in proportion to N; the memory is measured on the command
+// itself (run.sh).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/text.h"
+#include "shell/batch_export.h"
+#include "shell/export_command.h"
+#include "shell/people_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string people(int n) {
+  static const char32_t* const prenoms[] = {U"Marie", U"Hélène", U"Jean-Pierre", U"Zoé", U"François", U"Anne"};
+  static const char32_t* const noms[] = {U"Dupont", U"Lefèvre", U"Martin", U"d'Aubigné", U"Bernard", U"Fabre"};
+  std::mt19937 hasard(static_cast<unsigned>(n));
+  std::string octets;
+  for (int i = 0; i < n; ++i) {
+    const shell::SavedPerson p{noms[hasard() % 6], prenoms[hasard() % 6],
+                               zelto::from_utf8(std::to_string(1 + hasard() % 28)),
+                               zelto::from_utf8(std::to_string(1 + hasard() % 12)),
+                               zelto::from_utf8(std::to_string(1900 + hasard() % 126))};
+    octets += shell::ligne_personne(p);
+  }
+  return octets;
+}
+
+void BM_ExportParPersonnes(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const fs::path dossier = fs::temp_directory_path() / ("zelto_bench_export_" + std::to_string(getpid()));
+  fs::create_directories(dossier);
+  const fs::path entree = dossier / "Rovazaru.txt";
+  std::ofstream(entree, std::ios::binary) << people(n);
+  for (auto _ : state) {
+    std::ofstream sortie(dossier / "people.jsonl", std::ios::binary);
+    std::ostringstream err;
+    std::istringstream rien;
+    const int statut = shell::run_export({"--people", entree.string(), "--view", "all", "--today", "2024-03-01"},
+                                         rien, sortie, err);
+    if (statut != shell::kExitOk) state.SkipWithError(err.str().c_str());
+  }
+  state.counters["people"] = n;
+  fs::remove_all(dossier);
+}
+BENCHMARK(BM_ExportParPersonnes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "shell/batch_print.h"
+
+#include <iostream>
+
+#include "shell/batch_export.h"
+#include "shell/export_input.h"
+#include "shell/f_mdi.h"
+#include "shell/people_file.h"
+#include "shell/print_command.h"
+
+namespace shell {
+
+int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
+                 const PagesToPrint& pages, std::istream& in, std::ostream& err) {
+  std::optional<std::string> octets = read_people(people, in, err, "zelto print");
+  if (!octets) return kExitFile;
+  const PeopleFile fichier = parse_people(std::move(*octets));
+
+  ui::set_document_title(QStringLiteral("Zelto"));
+  bool imprime = false;
+  bool saute = false;
+  PersonOptions o = options;
+  for (std::size_t i = 0; i < fichier.lignes.size(); ++i) {
+    const PeopleFile::Ligne& ligne = fichier.lignes[i];
+    if (!ligne.fiche) {
+      if (blank_line(std::string_view(fichier.octets).substr(ligne.debut, ligne.longueur))) continue;
+      err << "ligne " << i + 1 << " : " << kDamagedLine << "\n";
+      saute = true;
+      continue;
+    }
+    o.input = to_input(fichier.personne(*ligne.fiche));
+    for (zelto::Text* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
+      *t = composed(std::move(*t));
+    // The checks first, without a window: a person they refuse is not printed.
+    zelto::ExportContext ctx;
+    if (const auto refus = prepare(o, ctx)) {
+      err << "ligne " << i + 1 << " : " << refus->message << "\n";
+      saute = true;
+      continue;
+    }
+    // Each person starts from a closed main window, as a fresh `zelto print` does.
+    mdi.fermer();
+    const zelto::Text* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois,
+                                    &o.input.annee};
+    for (int k = 0; k < 5; ++k)
+      mdi.fixer_texte(static_cast<zelto::Champ>(k), QString::fromStdU32String(*textes[k]));
+    mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});
+    if (mdi.calculer_personne()) {
+      saute = true;
+      continue;
+    }
+    if (const ui::PrintFailure echec = add_pages(mdi.hote_impression(), pages, imprime)) {
+      ui::abandon_document();
+      err << echec->message.toStdString() << "\n";
+      return kExitPrint;
+    }
+  }
+  if (imprime) {
+    if (const ui::PrintFailure echec = ui::finish_document()) {
+      err << echec->message.toStdString() << "\n";
+      return kExitPrint;
+    }
+  }
+  return saute ? kExitCheck : kExitOk;
+}
+
+}  // namespace shell

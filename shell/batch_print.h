@@ -1,0 +1,19 @@
+// `zelto print --people`: the chosen windows of every person of a saved-people file, in
+// file order, in one print job. A person that fails a check is skipped and reported.
+#pragma once
+
+#include <iosfwd>
+
+#include "shell/export_command.h"
+#include "shell/print_host.h"
+
+namespace shell {
+
+class FMdi;
+
+// Prints on the printer already chosen. Returns kExitOk, kExitCheck when a person was
+// skipped, kExitPrint when the printing failed, kExitFile when the file cannot be read.
+int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
+                 const PagesToPrint& pages, std::istream& in, std::ostream& err);
+
+}  // namespace shell
