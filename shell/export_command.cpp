@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <ostream>
+#include <set>
 
+#include "core/error_cause.h"
 #include "core/letters.h"
 #include "shell/view_table.h"
 #include "ui/clock.h"
@@ -26,8 +29,29 @@ std::optional<int> lire_entier(const std::string& t) {
   return v;
 }
 
+// A value of the command line as an error message quotes it: on one line, valid UTF-8,
+// and short enough to read (a 10,000-character argument is cut).
+std::string cite(const std::string& valeur) {
+  constexpr qsizetype kMax = 60;
+  QString t = QString::fromUtf8(valeur.data(), static_cast<qsizetype>(valeur.size()));
+  for (QChar& c : t)
+    if (c.category() == QChar::Other_Control || c.isSurrogate()) c = QChar::ReplacementCharacter;
+  if (t.size() > kMax) t = t.left(kMax) + QStringLiteral("…");
+  return t.toStdString();
+}
+
 bool vue_connue(const std::string& nom) {
   return std::any_of(kViews.begin(), kViews.end(), [&](const ViewRow& v) { return nom == v.key; });
+}
+
+// What a command line tool owes its caller: output that could not be written (a full disk,
+// a closed standard output) is an error, found at the end, the flush included.
+int output_status(std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return kExitOk;
+  const int cause = errno;
+  err << "zelto export : la sortie n'a pas pu être écrite : " << zelto::error_cause(cause) << ".\n";
+  return kExitOutput;
 }
 
 bool choisie(const PersonOptions& o, const ViewRow& v) {
@@ -40,6 +64,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
                             bool vues_multiples) {
   ParsedOptions r;
   PersonOptions o;
+  std::set<std::string> vues;  // the options already read
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
     if (opt == "--help" || opt == "-h") {
@@ -47,11 +72,22 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       return r;
     }
     if (i + 1 >= args.size()) {
-      r.error = "option sans valeur ou inconnue : " + opt;
+      r.error = "option sans valeur ou inconnue : " + cite(opt);
+      return r;
+    }
+    // Twice the same option is a mistake (which birth day is meant?), not the last one wins.
+    if (!vues.insert(opt).second) {
+      r.error = "option répétée : " + cite(opt);
       return r;
     }
     const std::string& val = args[++i];
-    const zelto::Texte texte = ui::texte_saisi(QString::fromStdString(val));
+    const QString decode = QString::fromStdString(val);
+    // Bytes that are not UTF-8 would become U+FFFD: the name exported would not be the one given.
+    if (decode.toStdString() != val) {
+      r.error = opt + " attend un texte en UTF-8 : " + cite(val);
+      return r;
+    }
+    const zelto::Texte texte = ui::texte_saisi(decode);
     if (opt == "--first-name") {
       o.input.prenom = texte;
     } else if (opt == "--surname") {
@@ -63,9 +99,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     } else if (opt == "--year") {
       o.input.annee = texte;
     } else if (opt == "--today") {
+      // Year 0 would put the life plan's columns before the first year.
       o.today = zelto::lire_date_iso(val);
-      if (!o.today) {
-        r.error = "--today attend une date AAAA-MM-JJ : " + val;
+      if (!o.today || o.today->annee < 1) {
+        r.error = "--today attend une date AAAA-MM-JJ de l'an 1 à l'an 9999 : " + cite(val);
         return r;
       }
     } else if (opt == "--shown-year" || opt == "--first-year") {
@@ -73,7 +110,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       const int max = opt == "--first-year" ? 32767 - 8 : 32767;
       const auto n = lire_entier(val);
       if (!n || *n < 1 || *n > max) {
-        r.error = opt + " attend une année de 1 à " + std::to_string(max) + " : " + val;
+        r.error = opt + " attend une année de 1 à " + std::to_string(max) + " : " + cite(val);
         return r;
       }
       (opt == "--shown-year" ? o.shown_year : o.first_year) = n;
@@ -89,7 +126,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       for (const std::string& n : noms) {
         if (n == "all" && noms.size() == 1) continue;
         if (!vue_connue(n)) {
-          r.error = "vue inconnue : " + n;
+          r.error = "vue inconnue : " + cite(n);
           return r;
         }
       }
@@ -101,7 +138,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     } else if (std::find(extra.begin(), extra.end(), opt) != extra.end()) {
       r.extra.emplace_back(opt, val);
     } else {
-      r.error = "option inconnue : " + opt;
+      r.error = "option inconnue : " + cite(opt);
       return r;
     }
   }
@@ -125,8 +162,9 @@ std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::Export
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions a = parse_options(args);
   if (a.help) {
+    errno = 0;
     out << kUsage;
-    return kExitOk;
+    return output_status(out, err);
   }
   if (!a.options) {
     err << "zelto export : " << a.error << "\nEssayez « zelto export --help ».\n";
@@ -147,8 +185,9 @@ int run_export(const std::vector<std::string>& args, std::ostream& out, std::ost
   doc["today"] = zelto::texte_iso(ctx.today);
   for (const ViewRow& v : kViews)
     if (choisie(*a.options, v)) doc[v.key] = v.exporter(ctx);
+  errno = 0;
   out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-  return kExitOk;
+  return output_status(out, err);
 }
 
 }  // namespace shell

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <thread>
 
+#include "core/error_cause.h"
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -97,9 +99,9 @@ std::optional<std::string> encoder(const Texte& t, Encoding encoding) {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Whether the bytes are strictly valid UTF-8 (no overlong form, no surrogate, nothing past
-// U+10FFFF) and hold at least one character beyond ASCII.
-bool utf8_with_accents(std::string_view s) {
+// Nothing unless the bytes are strictly valid UTF-8 (no overlong form, no surrogate,
+// nothing past U+10FFFF); else whether they hold at least one character beyond ASCII.
+std::optional<bool> utf8_accents(std::string_view s) {
   bool accents = false;
   std::size_t i = 0;
   while (i < s.size()) {
@@ -122,12 +124,12 @@ bool utf8_with_accents(std::string_view s) {
       if (b == 0xF0) bas = 0x90;
       if (b == 0xF4) haut = 0x8F;
     } else {
-      return false;
+      return std::nullopt;
     }
-    if (s.size() - i <= extra) return false;
+    if (s.size() - i <= extra) return std::nullopt;
     for (std::size_t k = 1; k <= extra; ++k) {
       const auto c = static_cast<unsigned char>(s[i + k]);
-      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return false;
+      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return std::nullopt;
     }
     i += extra + 1;
   }
@@ -153,35 +155,10 @@ std::string_view octets_ligne(const PeopleFile& f, const PeopleFile::Ligne& l) {
   return std::string_view(f.octets).substr(l.debut, l.longueur);
 }
 
-// The cause of a failed file operation, in the user's words.
-std::string raison(int err) {
-  switch (err) {
-    case EACCES:
-    case EPERM: return "accès refusé";
-    case EROFS: return "le support est en lecture seule";
-    case ENOSPC: return "le disque est plein";
-#ifdef EDQUOT
-    case EDQUOT: return "le quota du disque est atteint";
-#endif
-    case EFBIG: return "le fichier dépasse la taille permise";
-    case EISDIR: return "un dossier porte ce nom";
-    case ENOENT: return "le dossier n'existe pas";
-    case ENOTDIR: return "une partie du chemin n'est pas un dossier";
-    case ENAMETOOLONG: return "le chemin est trop long";
-    case ELOOP: return "trop de liens symboliques dans le chemin";
-    case EIO: return "erreur de lecture ou d'écriture sur le disque";
-    case EMFILE:
-    case ENFILE: return "trop de fichiers ouverts";
-    case EBUSY:
-    case ETXTBSY: return "le fichier est occupé";
-    default: return "erreur système n° " + std::to_string(err);
-  }
-}
-
 ErreurFichier erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
   return {std::string(sauvegarde ? "Impossible d'écrire la copie de sauvegarde « "
                                  : "Impossible d'écrire le fichier des personnes enregistrées « ") +
-          chemin.string() + " » : " + raison(err) + ".\nRien n'a été enregistré."};
+          chemin.string() + " » : " + zelto::error_cause(err) + ".\nRien n'a été enregistré."};
 }
 
 ErreurFichier erreur_lecture(const fs::path& chemin, const std::string& cause) {
@@ -388,7 +365,7 @@ PeopleFile analyser_personnes(std::string octets) {
   if (tout.starts_with(kUtf8Mark)) {
     f.encoding = Encoding::Utf8;
     f.header = kUtf8Mark.size();
-  } else if (utf8_with_accents(tout)) {
+  } else if (utf8_accents(tout).value_or(false)) {
     f.encoding = Encoding::Utf8;
   }
   std::size_t debut = f.header;
@@ -410,7 +387,10 @@ PeopleFile analyser_personnes(std::string octets) {
     const std::string_view contenu = tout.substr(debut, bout - debut);
 
     PeopleFile::Ligne ligne{debut, fin - debut, terminee};
-    if (const auto items = lire_ligne(contenu)) {
+    // Behind the mark, a line that is not UTF-8 (a Windows-1252 line that another program
+    // appended) is damaged: its bytes could not be found again from the names they decode to.
+    const auto items = lire_ligne(contenu);
+    if (items && (f.header == 0 || utf8_accents(contenu))) {
       PeopleFile::Fiche fiche;
       for (std::size_t k = 0; k < items->size(); ++k) {
         fiche.debut[k] = static_cast<std::size_t>((*items)[k].data() - tout.data());
@@ -538,14 +518,14 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
   // Non-blocking so that a pipe of that name cannot hang the program.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno != ENOENT) return echec(raison(errno));
+    if (errno != ENOENT) return echec(zelto::error_cause(errno));
     r.etat = LecturePersonnes::Etat::Absent;
     return r;
   }
   Descripteur d(fd);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return echec(raison(errno));
-  if (S_ISDIR(st.st_mode)) return echec(raison(EISDIR));
+  if (::fstat(fd, &st) != 0) return echec(zelto::error_cause(errno));
+  if (S_ISDIR(st.st_mode)) return echec(zelto::error_cause(EISDIR));
   if (!S_ISREG(st.st_mode)) return echec("ce n'est pas un fichier ordinaire");
   std::string octets;
   octets.resize(static_cast<std::size_t>(st.st_size));
@@ -555,7 +535,7 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
     const ssize_t n = ::read(fd, octets.data() + lu, octets.size() - lu);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return echec(raison(errno));
+      return echec(zelto::error_cause(errno));
     }
     if (n == 0) break;
     lu += static_cast<std::size_t>(n);

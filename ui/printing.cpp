@@ -20,8 +20,10 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
+#include "core/error_cause.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -55,9 +57,9 @@ class ImprimantesCups final : public Imprimantes {
   Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
     cups_option_t* options = nullptr;
     int n = cupsAddOption("media", "A4", 0, &options);
-    const int travail = cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
-                                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n,
-                                       options);
+    const int travail =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
+                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n, options);
     cupsFreeOptions(n, options);
     if (travail > 0) return std::nullopt;
     return erreur(QStringLiteral("L'imprimante « %1 » a refusé le document : %2.")
@@ -68,8 +70,8 @@ class ImprimantesCups final : public Imprimantes {
 class ChoixParDialogue final : public ChoixFichierPdf {
  public:
   std::optional<QString> demander(QWidget* parent, const QString& propose) override {
-    QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"), propose,
-                                                  QStringLiteral("Documents PDF (*.pdf)"));
+    QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"),
+                                                  propose, QStringLiteral("Documents PDF (*.pdf)"));
     if (chemin.isEmpty()) return std::nullopt;
     return completer_fichier_pdf(parent, chemin);
   }
@@ -137,7 +139,8 @@ QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
   QString base = personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne;
   // The names come from the user: none of their characters may lead the path elsewhere.
   for (QChar& c : base) {
-    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+      c = QLatin1Char('_');
   }
   QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dossier.isEmpty()) dossier = QDir::homePath();
@@ -169,12 +172,31 @@ struct TravailImpression::Etat {
   QString titre;
   // Declared before the writer and the painter, destroyed after them.
   std::unique_ptr<QSaveFile> sortie_fichier;
+  std::unique_ptr<QFile> sortie_directe;  // a device or a pipe: written in place
   std::unique_ptr<QTemporaryFile> sortie_spool;
   std::unique_ptr<QPdfWriter> pdf;
   QPainter peintre;
   int pages = 0;
   bool fini = false;
   Echec echec;
+
+  // Qt's own texts for a file that cannot be written are English: the cause is told from
+  // the system error of the failing call, else from what the path is.
+  QString cause(int err) const {
+    const QFileInfo info(fichier);
+    if (info.isDir()) {
+      err = EISDIR;
+    } else if (!info.exists() && !info.absoluteDir().exists()) {
+      err = ENOENT;
+    } else if (info.exists() && !info.isWritable()) {
+      err = EACCES;
+    }
+    return QString::fromStdString(zelto::error_cause(err));
+  }
+  QString ne_peut_etre_ecrit(int err) const {
+    return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
+        .arg(QDir::toNativeSeparators(fichier), cause(err));
+  }
 
   Echec echouer(const QString& message) {
     echec = erreur(message);
@@ -194,22 +216,31 @@ struct TravailImpression::Etat {
     }
     if (imprimante == kFichierPdf) {
       if (fichier.isEmpty()) return echouer(QStringLiteral("Aucun fichier PDF n'est choisi."));
-      page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                         QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
-      sortie_fichier = std::make_unique<QSaveFile>(fichier);
-      if (!sortie_fichier->open(QIODevice::WriteOnly)) {
-        return echouer(QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
-                           .arg(QDir::toNativeSeparators(fichier), sortie_fichier->errorString()));
+      page =
+          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                      QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
+      // A regular file is written beside and renamed over the old one when complete; a
+      // device or a pipe (/dev/stdout) cannot be renamed over, it is written in place.
+      const QFileInfo info(fichier);
+      errno = 0;
+      if (info.exists() && !info.isFile() && !info.isDir()) {
+        sortie_directe = std::make_unique<QFile>(fichier);
+        if (!sortie_directe->open(QIODevice::WriteOnly)) return echouer(ne_peut_etre_ecrit(errno));
+        sortie = sortie_directe.get();
+      } else {
+        sortie_fichier = std::make_unique<QSaveFile>(fichier);
+        if (!sortie_fichier->open(QIODevice::WriteOnly)) return echouer(ne_peut_etre_ecrit(errno));
+        sortie = sortie_fichier.get();
       }
-      sortie = sortie_fichier.get();
     } else {
       const std::optional<QPageLayout> a4 = imprimantes().page_a4_paysage(imprimante);
       if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
       page = *a4;
       sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
+      errno = 0;
       if (!sortie_spool->open()) {
         return echouer(QStringLiteral("Le document pour l'imprimante « %1 » ne peut pas être préparé : %2.")
-                           .arg(imprimante, sortie_spool->errorString()));
+                           .arg(imprimante, QString::fromStdString(zelto::error_cause(errno))));
       }
       sortie = sortie_spool.get();
     }
@@ -223,7 +254,8 @@ struct TravailImpression::Etat {
   }
 
   Echec page_suivante() {
-    if (pages > 0 && !pdf->newPage()) return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
+    if (pages > 0 && !pdf->newPage())
+      return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
     ++pages;
     return std::nullopt;
   }
@@ -234,7 +266,8 @@ struct TravailImpression::Etat {
   }
 };
 
-TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre) : e_(std::make_unique<Etat>()) {
+TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre)
+    : e_(std::make_unique<Etat>()) {
   e_->imprimante = std::move(imprimante);
   e_->fichier = std::move(fichier);
   e_->titre = std::move(titre);
@@ -310,12 +343,18 @@ Echec TravailImpression::terminer() {
     e.fini = true;
     return std::nullopt;
   }
+  errno = 0;  // what the writes of the end of the document fail with, if they do
   const bool ecrit = e.peintre.end();
   e.fini = true;
-  if (e.sortie_fichier) {
-    if (!ecrit || !e.sortie_fichier->commit()) {
+  // Every write counts: the PDF writer does not look at what its device returns.
+  const bool complet = e.sortie_fichier   ? ecrit && e.sortie_fichier->commit()
+                       : e.sortie_directe ? ecrit && e.sortie_directe->flush() &&
+                                                e.sortie_directe->error() == QFileDevice::NoError
+                                          : true;
+  if (e.sortie_fichier || e.sortie_directe) {
+    if (!complet) {
       return e.echouer(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
-                           .arg(QDir::toNativeSeparators(e.fichier), e.sortie_fichier->errorString()));
+                           .arg(QDir::toNativeSeparators(e.fichier), e.cause(errno)));
     }
     return std::nullopt;
   }
@@ -344,7 +383,8 @@ const QString& TravailImpression::imprimante() const { return e_->imprimante; }
 
 TravailImpression& document() {
   Etat& e = etat();
-  if (!e.document) e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
+  if (!e.document)
+    e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
   return *e.document;
 }
 
