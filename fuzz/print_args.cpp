@@ -27,26 +27,35 @@
 
 namespace {
 
-struct Harness {
+// The application, made once and kept to the end of the process, as Qt wants it.
+struct Application {
   int argc = 1;
   char name[16] = "zelto";
   char* argv[2] = {name, nullptr};
   QApplication* app;
+
+  Application() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QApplication(argc, argv);
+    ui::install_fonts();
+  }
+};
+
+// The temporary folder, removed with what it holds when the process ends.
+struct Harness {
+  Application* application = new Application;
   QTemporaryDir folder;
   std::filesystem::path pdf;
 
   Harness() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-    ui::install_fonts();
     FUZZ_CHECK(folder.isValid());
     pdf = std::filesystem::path(folder.path().toStdString()) / "sortie.pdf";
   }
 };
 
 Harness& harness() {
-  static Harness* h = new Harness;  // alive until the process ends, as Qt wants its application
-  return *h;
+  static Harness h;
+  return h;
 }
 
 }  // namespace

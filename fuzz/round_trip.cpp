@@ -41,6 +41,7 @@ std::vector<std::string> lines(const shell::PeopleFile& f, bool damaged_only, bo
     t = t.substr(0, t.find_first_of("\r\n"));
     lignes.push_back((premiere ? f.octets.substr(0, f.header) : std::string()) + std::string(t));
   }
+  if (mark && f.header > 0 && f.lignes.empty()) lignes.push_back(f.octets.substr(0, f.header));
   return lignes;
 }
 std::vector<std::string> damaged(const shell::PeopleFile& f) { return lines(f, true, false); }
