@@ -84,7 +84,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     const QString decode = QString::fromStdString(val);
     // Bytes that are not UTF-8 would become U+FFFD: the name exported would not be the one given.
     if (decode.toStdString() != val) {
-      r.error = opt + " attend un texte en UTF-8 : " + cite(val);
+      r.error = cite(opt) + " attend un texte en UTF-8 : " + cite(val);
       return r;
     }
     const zelto::Texte texte = ui::texte_saisi(decode);
