@@ -55,7 +55,7 @@ bool in_order_within(const std::vector<std::string>& part, const std::vector<std
 
 // The fields of `p` as a save writes them into a file of that encoding.
 Fields written(const shell::SavedPerson& p, shell::Encoding e) {
-  const auto r = records(shell::analyser_personnes(shell::ligne_personne(p, e)));
+  const auto r = records(shell::parse_people(shell::ligne_personne(p, e)));
   FUZZ_CHECK(r.size() == 1);
   return r[0];
 }
@@ -64,13 +64,13 @@ Fields written(const shell::SavedPerson& p, shell::Encoding e) {
 // identity (a hand-edited line with a blank surname), the file keeps its bytes.
 void check_blank_save(const shell::PeopleFile& f, const std::string& octets) {
   const shell::SavedPerson blanc{U"", U"x", U"1", U"1", U"1"};
-  if (!shell::trouver_personne(f, blanc.prenom, blanc.nom))
-    FUZZ_CHECK(shell::contenu_apres_enregistrement(f, blanc) == octets);
+  if (!shell::find_person(f, blanc.prenom, blanc.nom))
+    FUZZ_CHECK(shell::content_after_save(f, blanc) == octets);
 }
 
 void check_after(const shell::PeopleFile& avant, const std::string& apres,
                  const std::vector<Fields>& attendu) {
-  const shell::PeopleFile g = shell::analyser_personnes(apres);
+  const shell::PeopleFile g = shell::parse_people(apres);
   if (g.encoding == avant.encoding && g.header == avant.header) {
     FUZZ_CHECK(records(g) == attendu);
     FUZZ_CHECK(damaged(g) == damaged(avant));
@@ -86,7 +86,7 @@ void check_after(const shell::PeopleFile& avant, const std::string& apres,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
   const std::string octets(reinterpret_cast<const char*>(data), size);
-  const shell::PeopleFile f = shell::analyser_personnes(octets);
+  const shell::PeopleFile f = shell::parse_people(octets);
   const std::vector<Fields> avant = records(f);
 
   check_blank_save(f, octets);
@@ -94,28 +94,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A new person appended.
   const shell::SavedPerson neuf{U"Nouvelle", U"Zoé", U"1", U"2", U"2000"};
   std::vector<Fields> attendu = avant;
-  if (const auto ici = shell::trouver_personne(f, neuf.prenom, neuf.nom))
+  if (const auto ici = shell::find_person(f, neuf.prenom, neuf.nom))
     attendu[*ici] = written(neuf, f.encoding);
   else
     attendu.push_back(written(neuf, f.encoding));
-  check_after(f, shell::contenu_apres_enregistrement(f, neuf), attendu);
+  check_after(f, shell::content_after_save(f, neuf), attendu);
 
   if (avant.empty()) return 0;
   // The first record saved again with another year, when its texts can be written.
   shell::SavedPerson modifie = f.personne(0);
   modifie.annee = U"1999";
-  if (!shell::refus_enregistrement(modifie)) {
-    const auto ici = shell::trouver_personne(f, modifie.prenom, modifie.nom);
+  if (!shell::save_refusal(modifie)) {
+    const auto ici = shell::find_person(f, modifie.prenom, modifie.nom);
     FUZZ_CHECK(ici == 0u);
     attendu = avant;
     attendu[0] = written(modifie, f.encoding);
-    check_after(f, shell::contenu_apres_enregistrement(f, modifie), attendu);
+    check_after(f, shell::content_after_save(f, modifie), attendu);
   }
   // Each record deleted in turn (the first few: the work per input stays small).
   for (std::size_t k = 0; k < avant.size() && k < 8; ++k) {
     attendu = avant;
     attendu.erase(attendu.begin() + static_cast<std::ptrdiff_t>(k));
-    check_after(f, shell::contenu_apres_suppression(f, k), attendu);
+    check_after(f, shell::content_after_delete(f, k), attendu);
   }
   return 0;
 }

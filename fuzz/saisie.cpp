@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const int y = year_at(data + 6); y > 0 && y <= 32767 - 8) o.first_year = y;
 
   std::string_view reste(reinterpret_cast<const char*>(data + 8), size - 8);
-  zelto::Texte* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee};
-  for (zelto::Texte* t : textes) {
+  zelto::Text* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee};
+  for (zelto::Text* t : textes) {
     const std::size_t fin = reste.find('\n');
     const std::string_view morceau = reste.substr(0, fin);
-    *t = ui::texte_saisi(QString::fromUtf8(morceau.data(), static_cast<qsizetype>(morceau.size())));
+    *t = ui::typed_text(QString::fromUtf8(morceau.data(), static_cast<qsizetype>(morceau.size())));
     reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
   }
 

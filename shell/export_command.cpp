@@ -87,7 +87,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       r.error = cite(opt) + " attend un texte en UTF-8 : " + cite(val);
       return r;
     }
-    const zelto::Texte texte = ui::texte_saisi(decode);
+    const zelto::Text texte = ui::typed_text(decode);
     if (opt == "--first-name") {
       o.input.prenom = texte;
     } else if (opt == "--surname") {
@@ -150,10 +150,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
 std::optional<zelto::CheckFailure> prepare(const PersonOptions& o, zelto::ExportContext& ctx) {
   if (auto echec = zelto::verifier_complet(o.input)) return echec;
   const zelto::CheckOutcome r = zelto::verifier_caractere(o.input, ctx.personne.record);
-  if (!r.ok()) return r.echec;
+  if (!r.ok()) return r.failure;
   const auto& p = ctx.personne.record;
   ctx.personne.totals = zelto::totaux_personne(p, zelto::total_date_retenu(p, r));
-  ctx.today = o.today ? *o.today : ui::aujourdhui();
+  ctx.today = o.today ? *o.today : ui::today();
   ctx.shown_year = o.shown_year;
   ctx.first_year = o.first_year;
   return std::nullopt;
@@ -177,8 +177,8 @@ int run_export(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const auto& p = ctx.personne.record;
   nlohmann::ordered_json doc;
-  doc["person"] = {{"first_name", zelto::vers_utf8(p.prenom)},
-                   {"surname", zelto::vers_utf8(p.nom)},
+  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
+                   {"surname", zelto::to_utf8(p.nom)},
                    {"day", p.jour},
                    {"month", p.mois},
                    {"year", p.annee}};

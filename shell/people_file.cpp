@@ -19,14 +19,14 @@
 namespace shell {
 
 namespace fs = std::filesystem;
-using zelto::Texte;
+using zelto::Text;
 
-SavedPerson depuis_saisie(const zelto::PersonInput& s) {
-  return {zelto::sans_blancs(s.nom), zelto::sans_blancs(s.prenom), zelto::sans_blancs(s.jour),
-          zelto::sans_blancs(s.mois), zelto::sans_blancs(s.annee)};
+SavedPerson from_input(const zelto::PersonInput& s) {
+  return {zelto::trim_blanks(s.nom), zelto::trim_blanks(s.prenom), zelto::trim_blanks(s.jour),
+          zelto::trim_blanks(s.mois), zelto::trim_blanks(s.annee)};
 }
 
-zelto::PersonInput vers_saisie(const SavedPerson& p) { return {p.prenom, p.nom, p.jour, p.mois, p.annee}; }
+zelto::PersonInput to_input(const SavedPerson& p) { return {p.prenom, p.nom, p.jour, p.mois, p.annee}; }
 
 namespace {
 
@@ -77,24 +77,24 @@ const char* nom_champ(zelto::Champ c) {
   return "";
 }
 
-std::optional<std::string> caractere_interdit(const Texte& t) {
+std::optional<std::string> caractere_interdit(const Text& t) {
   for (char32_t c : t) {
     if (c == U'"') return "un guillemet (\")";
     if (c == U';') return "un point-virgule (;)";
     if (c == U'\r' || c == U'\n') return "un saut de ligne";
-    if (!zelto::code_cp1252(c)) {
+    if (!zelto::cp1252_code(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return "le caractère « " + zelto::vers_utf8(Texte(1, c)) + " » (" + code + ")";
+      return "le caractère « " + zelto::to_utf8(Text(1, c)) + " » (" + code + ")";
     }
   }
   return std::nullopt;
 }
 
 // A text as the file's encoding writes it; nothing when Windows-1252 cannot hold it.
-std::optional<std::string> encoder(const Texte& t, Encoding encoding) {
-  if (encoding == Encoding::Utf8) return zelto::vers_utf8(t);
-  return zelto::encoder_cp1252(t);
+std::optional<std::string> encoder(const Text& t, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return zelto::to_utf8(t);
+  return zelto::encode_cp1252(t);
 }
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -155,13 +155,13 @@ std::string_view octets_ligne(const PeopleFile& f, const PeopleFile::Ligne& l) {
   return std::string_view(f.octets).substr(l.debut, l.longueur);
 }
 
-ErreurFichier erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
+FileError erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
   return {std::string(sauvegarde ? "Impossible d'écrire la copie de sauvegarde « "
                                  : "Impossible d'écrire le fichier des personnes enregistrées « ") +
           chemin.string() + " » : " + zelto::error_cause(err) + ".\nRien n'a été enregistré."};
 }
 
-ErreurFichier erreur_lecture(const fs::path& chemin, const std::string& cause) {
+FileError erreur_lecture(const fs::path& chemin, const std::string& cause) {
   return {"Impossible de lire le fichier des personnes enregistrées « " + chemin.string() + " » : " + cause +
           "."};
 }
@@ -181,7 +181,7 @@ class SaveLock {
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
 
-  std::optional<ErreurFichier> acquire(const fs::path& dossier, const LockWait& wait);
+  std::optional<FileError> acquire(const fs::path& dossier, const LockWait& wait);
 
  private:
   fs::path chemin_;
@@ -219,7 +219,7 @@ class Temporaire {
   Temporaire(const Temporaire&) = delete;
   Temporaire& operator=(const Temporaire&) = delete;
 
-  std::optional<ErreurFichier> ecrire(const std::string& contenu) {
+  std::optional<FileError> ecrire(const std::string& contenu) {
     // A file its owner made read-only is not replaced behind their back (the rename would
     // allow it, and so would root's rights).
     struct stat st {};
@@ -264,7 +264,7 @@ class Temporaire {
     return std::nullopt;
   }
 
-  std::optional<ErreurFichier> remplacer() {
+  std::optional<FileError> remplacer() {
     if (::rename(chemin_.c_str(), final_.c_str()) != 0) return erreur_ecriture(final_, errno, sauvegarde_);
     chemin_.clear();
     return std::nullopt;
@@ -286,13 +286,13 @@ void synchroniser_dossier(const fs::path& dossier) {
   ::close(fd);
 }
 
-std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const LockWait& wait) {
+std::optional<FileError> SaveLock::acquire(const fs::path& dossier, const LockWait& wait) {
   chemin_ = dossier / kLockFile;
   const auto debut = std::chrono::steady_clock::now();
   bool annonce = false;
   for (;;) {
     const int fd = ::open(chemin_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return erreur_ecriture(chemin_personnes(dossier), errno, false);
+    if (fd < 0) return erreur_ecriture(people_path(dossier), errno, false);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       struct stat tenu {
       }, nomme{};
@@ -309,11 +309,11 @@ std::optional<ErreurFichier> SaveLock::acquire(const fs::path& dossier, const Lo
     // A folder whose file system has no locks (some network shares) is saved into as
     // before, unlocked, rather than not at all.
     if (err == ENOLCK || err == EOPNOTSUPP) return std::nullopt;
-    if (err != EWOULDBLOCK && err != EINTR) return erreur_ecriture(chemin_personnes(dossier), err, false);
+    if (err != EWOULDBLOCK && err != EINTR) return erreur_ecriture(people_path(dossier), err, false);
     const auto attente = std::chrono::steady_clock::now() - debut;
     if (attente >= wait.give_up_after) {
       const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count();
-      return ErreurFichier{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
+      return FileError{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
                            dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
                            (secondes > 1 ? " secondes" : " seconde") +
                            ".\nRien n'a été enregistré : réessayez dans un instant."};
@@ -358,7 +358,7 @@ bool is_save_temporary(std::string_view nom) {
   return chiffres(reste.substr(0, point)) && chiffres(reste.substr(point + 1));
 }
 
-PeopleFile analyser_personnes(std::string octets) {
+PeopleFile parse_people(std::string octets) {
   PeopleFile f;
   f.octets = std::move(octets);
   const std::string_view tout(f.octets);
@@ -407,7 +407,7 @@ PeopleFile analyser_personnes(std::string octets) {
 
 std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
   std::string l;
-  for (const Texte* champ : {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee}) {
+  for (const Text* champ : {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee}) {
     auto octets = encoder(*champ, encoding);
     if (!octets) throw std::invalid_argument("personne non enregistrable en Windows-1252");
     if (!l.empty()) l += ',';
@@ -419,15 +419,15 @@ std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
   return l;
 }
 
-std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
-  const std::pair<zelto::Champ, const Texte*> champs[] = {{zelto::Champ::Text1, &p.prenom},
+std::optional<Refusal> save_refusal(const SavedPerson& p) {
+  const std::pair<zelto::Champ, const Text*> champs[] = {{zelto::Champ::Text1, &p.prenom},
                                                           {zelto::Champ::Text2, &p.nom},
                                                           {zelto::Champ::Text3, &p.jour},
                                                           {zelto::Champ::Text4, &p.mois},
                                                           {zelto::Champ::Text5, &p.annee}};
   for (const auto& [champ, texte] : champs) {
     if (auto quoi = caractere_interdit(*texte)) {
-      return Refus{champ, std::string(nom_champ(champ)) + " contient " + *quoi +
+      return Refusal{champ, std::string(nom_champ(champ)) + " contient " + *quoi +
                               ", que le fichier des personnes enregistrées ne peut pas contenir.\n"
                               "Rien n'a été enregistré."};
     }
@@ -435,9 +435,9 @@ std::optional<Refus> refus_enregistrement(const SavedPerson& p) {
   return std::nullopt;
 }
 
-Texte PeopleFile::texte(std::size_t fiche, std::size_t n) const {
-  return encoding == Encoding::Utf8 ? zelto::depuis_utf8(champ(fiche, n))
-                                    : zelto::decoder_cp1252(champ(fiche, n));
+Text PeopleFile::texte(std::size_t fiche, std::size_t n) const {
+  return encoding == Encoding::Utf8 ? zelto::from_utf8(champ(fiche, n))
+                                    : zelto::decode_cp1252(champ(fiche, n));
 }
 
 SavedPerson PeopleFile::personne(std::size_t i) const {
@@ -451,7 +451,7 @@ std::vector<SavedPerson> PeopleFile::personnes() const {
   return tout;
 }
 
-std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& prenom, const Texte& nom) {
+std::optional<std::size_t> find_person(const PeopleFile& f, const Text& prenom, const Text& nom) {
   // Each Windows-1252 byte decodes to its own character, and valid UTF-8 has one form for
   // each text, so equal texts are equal bytes; a name the encoding cannot hold is in no
   // record.
@@ -463,9 +463,9 @@ std::optional<std::size_t> trouver_personne(const PeopleFile& f, const Texte& pr
   return std::nullopt;
 }
 
-std::optional<std::size_t> trouver_fiche(const PeopleFile& f, const SavedPerson& p) {
+std::optional<std::size_t> find_record(const PeopleFile& f, const SavedPerson& p) {
   std::array<std::string, 5> champs;
-  const Texte* textes[] = {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee};
+  const Text* textes[] = {&p.nom, &p.prenom, &p.jour, &p.mois, &p.annee};
   for (std::size_t n = 0; n < 5; ++n) {
     auto octets = encoder(*textes[n], f.encoding);
     if (!octets) return std::nullopt;
@@ -479,8 +479,8 @@ std::optional<std::size_t> trouver_fiche(const PeopleFile& f, const SavedPerson&
   return std::nullopt;
 }
 
-std::string contenu_apres_enregistrement(const PeopleFile& f, const SavedPerson& p) {
-  const auto remplace = trouver_personne(f, p.prenom, p.nom);
+std::string content_after_save(const PeopleFile& f, const SavedPerson& p) {
+  const auto remplace = find_person(f, p.prenom, p.nom);
   const std::string nouvelle =
       (remplace || (!p.prenom.empty() && !p.nom.empty())) ? ligne_personne(p, f.encoding) : "";
   Assembly out(f.octets.size() + nouvelle.size() + 2);
@@ -494,7 +494,7 @@ std::string contenu_apres_enregistrement(const PeopleFile& f, const SavedPerson&
   return out.take();
 }
 
-std::string contenu_apres_suppression(const PeopleFile& f, std::size_t fiche) {
+std::string content_after_delete(const PeopleFile& f, std::size_t fiche) {
   Assembly out(f.octets.size());
   out.add(std::string_view(f.octets).substr(0, f.header));
   for (const auto& l : f.lignes)
@@ -502,14 +502,14 @@ std::string contenu_apres_suppression(const PeopleFile& f, std::size_t fiche) {
   return out.take();
 }
 
-fs::path chemin_personnes(const fs::path& dossier) { return dossier / kFichierPersonnes; }
-fs::path chemin_sauvegarde(const fs::path& dossier) { return dossier / kFichierSauvegarde; }
+fs::path people_path(const fs::path& dossier) { return dossier / kFichierPersonnes; }
+fs::path backup_path(const fs::path& dossier) { return dossier / kFichierSauvegarde; }
 
-LecturePersonnes lire_personnes(const fs::path& dossier) {
-  const fs::path chemin = chemin_personnes(dossier);
-  LecturePersonnes r;
+PeopleRead read_people(const fs::path& dossier) {
+  const fs::path chemin = people_path(dossier);
+  PeopleRead r;
   const auto echec = [&](const std::string& cause) {
-    r.etat = LecturePersonnes::Etat::Erreur;
+    r.etat = PeopleRead::Etat::Erreur;
     r.erreur = erreur_lecture(chemin, cause);
     return r;
   };
@@ -519,7 +519,7 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT) return echec(zelto::error_cause(errno));
-    r.etat = LecturePersonnes::Etat::Absent;
+    r.etat = PeopleRead::Etat::Absent;
     return r;
   }
   Descripteur d(fd);
@@ -541,21 +541,21 @@ LecturePersonnes lire_personnes(const fs::path& dossier) {
     lu += static_cast<std::size_t>(n);
   }
   octets.resize(lu);
-  r.etat = LecturePersonnes::Etat::Lu;
-  r.fichier = analyser_personnes(std::move(octets));
+  r.etat = PeopleRead::Etat::Lu;
+  r.fichier = parse_people(std::move(octets));
   return r;
 }
 
-std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std::string& ancien,
+std::optional<FileError> write_people(const fs::path& dossier, const std::string& ancien,
                                               const std::string& nouveau) {
   if (dossier.empty())
-    return ErreurFichier{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
+    return FileError{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
                          kSansDossier + ".\nRien n'a été enregistré."};
   // Both copies are complete on disk before either replaces anything, so a failure
   // changes neither file.
-  Temporaire personnes(chemin_personnes(dossier), false);
+  Temporaire personnes(people_path(dossier), false);
   if (auto e = personnes.ecrire(nouveau)) return e;
-  Temporaire sauvegarde(chemin_sauvegarde(dossier), true);
+  Temporaire sauvegarde(backup_path(dossier), true);
   if (auto e = sauvegarde.ecrire(ancien)) return e;
   if (auto e = sauvegarde.remplacer()) return e;
   if (auto e = personnes.remplacer()) return e;
@@ -563,17 +563,17 @@ std::optional<ErreurFichier> ecrire_personnes(const fs::path& dossier, const std
   return std::nullopt;
 }
 
-std::optional<ErreurFichier> rewrite_people(const fs::path& dossier, const PeopleChange& change,
+std::optional<FileError> rewrite_people(const fs::path& dossier, const PeopleChange& change,
                                             const LockWait& wait) {
-  if (dossier.empty()) return ecrire_personnes(dossier, "", "");  // its message for a missing DataFolder
+  if (dossier.empty()) return write_people(dossier, "", "");  // its message for a missing DataFolder
   SaveLock verrou;
   if (auto e = verrou.acquire(dossier, wait)) return e;
   remove_stale_temporaries(dossier);
-  const LecturePersonnes lu = lire_personnes(dossier);
-  if (lu.etat == LecturePersonnes::Etat::Erreur) return lu.erreur;
+  const PeopleRead lu = read_people(dossier);
+  if (lu.etat == PeopleRead::Etat::Erreur) return lu.erreur;
   const auto nouveau = change(lu.fichier);
   if (!nouveau) return std::nullopt;
-  return ecrire_personnes(dossier, lu.fichier.octets, *nouveau);
+  return write_people(dossier, lu.fichier.octets, *nouveau);
 }
 
 }  // namespace shell

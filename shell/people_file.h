@@ -57,19 +57,19 @@ enum class Encoding { Windows1252, Utf8 };
 
 // One saved person, in the order of the fields in the file.
 struct SavedPerson {
-  zelto::Texte nom;
-  zelto::Texte prenom;
-  zelto::Texte jour;
-  zelto::Texte mois;
-  zelto::Texte annee;
+  zelto::Text nom;
+  zelto::Text prenom;
+  zelto::Text jour;
+  zelto::Text mois;
+  zelto::Text annee;
 
   bool operator==(const SavedPerson&) const = default;
 };
 
 // The five boxes as the save stores them: each text trimmed.
-SavedPerson depuis_saisie(const zelto::PersonInput& saisie);
+SavedPerson from_input(const zelto::PersonInput& saisie);
 // The five boxes the open dialog fills from a saved person.
-zelto::PersonInput vers_saisie(const SavedPerson& personne);
+zelto::PersonInput to_input(const SavedPerson& personne);
 
 // The file as read: its bytes, its lines and where the fields of its readable lines lie.
 // The fields stay Windows-1252 bytes until a person is asked for, so that a file of a
@@ -99,66 +99,66 @@ struct PeopleFile {
     return std::string_view(octets).substr(fiches[fiche].debut[n], fiches[fiche].longueur[n]);
   }
   // A field as text, decoded from the file's encoding.
-  zelto::Texte texte(std::size_t fiche, std::size_t n) const;
+  zelto::Text texte(std::size_t fiche, std::size_t n) const;
   SavedPerson personne(std::size_t fiche) const;
   std::vector<SavedPerson> personnes() const;
 };
 
 // Splits the bytes of the file into lines and reads the people of the readable ones.
-PeopleFile analyser_personnes(std::string octets);
+PeopleFile parse_people(std::string octets);
 
 // The record line as the file holds it, with its CR LF. The person must be writable
-// (see `refus_enregistrement`).
+// (see `save_refusal`).
 std::string ligne_personne(const SavedPerson& personne, Encoding encoding = Encoding::Windows1252);
 
 // Why a person cannot be written in this format: a double quote (it would end the field),
 // a ";" (it would split the open dialog's list item), a line break (it would end the
 // record) or a character that Windows-1252 cannot represent. Fields are checked in the
 // order of the boxes.
-struct Refus {
+struct Refusal {
   zelto::Champ champ;
   std::string message;  // UTF-8
 };
-std::optional<Refus> refus_enregistrement(const SavedPerson& personne);
+std::optional<Refusal> save_refusal(const SavedPerson& personne);
 
 // Index in `fichier.fiches` of the first record of the same person: first name and
 // surname equal, compared exactly (case, accents, inner blanks count).
-std::optional<std::size_t> trouver_personne(const PeopleFile& fichier, const zelto::Texte& prenom,
-                                            const zelto::Texte& nom);
+std::optional<std::size_t> find_person(const PeopleFile& fichier, const zelto::Text& prenom,
+                                            const zelto::Text& nom);
 
 // Index in `fichier.fiches` of the first record whose five fields are those of `personne`.
-std::optional<std::size_t> trouver_fiche(const PeopleFile& fichier, const SavedPerson& personne);
+std::optional<std::size_t> find_record(const PeopleFile& fichier, const SavedPerson& personne);
 
 // The content of the file once `personne` is saved: the first record of the same person
 // replaced in place, or, when there is none and both names are filled, `personne`
 // appended. Every other line keeps its bytes.
-std::string contenu_apres_enregistrement(const PeopleFile& fichier, const SavedPerson& personne);
+std::string content_after_save(const PeopleFile& fichier, const SavedPerson& personne);
 
 // The content of the file without record `fiche`; every other line keeps its bytes.
-std::string contenu_apres_suppression(const PeopleFile& fichier, std::size_t fiche);
+std::string content_after_delete(const PeopleFile& fichier, std::size_t fiche);
 
-struct ErreurFichier {
+struct FileError {
   std::string message;  // UTF-8, French, ready to show
 };
 
-struct LecturePersonnes {
+struct PeopleRead {
   enum class Etat { Lu, Absent, Erreur };
   Etat etat = Etat::Absent;
   PeopleFile fichier{};
-  ErreurFichier erreur{};
+  FileError erreur{};
 };
 
-std::filesystem::path chemin_personnes(const std::filesystem::path& dossier);
-std::filesystem::path chemin_sauvegarde(const std::filesystem::path& dossier);
+std::filesystem::path people_path(const std::filesystem::path& dossier);
+std::filesystem::path backup_path(const std::filesystem::path& dossier);
 
 // Reads "Rovazaru.txt" of the DataFolder. Absent only when no file of that name exists;
 // anything else that cannot be read (a folder of that name, no permission) is an error.
-LecturePersonnes lire_personnes(const std::filesystem::path& dossier);
+PeopleRead read_people(const std::filesystem::path& dossier);
 
 // Replaces the backup by `ancien` and "Rovazaru.txt" by `nouveau`. Both are written in
 // full and flushed before either takes the place of the old file; on failure neither
 // file has changed.
-std::optional<ErreurFichier> ecrire_personnes(const std::filesystem::path& dossier, const std::string& ancien,
+std::optional<FileError> write_people(const std::filesystem::path& dossier, const std::string& ancien,
                                               const std::string& nouveau);
 
 // How a change waits for the lock that another copy of the program holds while it saves.
@@ -177,9 +177,9 @@ using PeopleChange = std::function<std::optional<std::string>(const PeopleFile&)
 
 // Applies `change` to "Rovazaru.txt" under the lock of the DataFolder: the file is read
 // there and then, the change worked out on it, the backup and the new file written as
-// `ecrire_personnes` does; a missing file is an empty one. The temporary files of
+// `write_people` does; a missing file is an empty one. The temporary files of
 // interrupted saves are removed first. On failure nothing has changed.
-std::optional<ErreurFichier> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
+std::optional<FileError> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
                                             const LockWait& wait = {});
 
 // Whether `name` is one of the temporary files the saves write beside the people file and

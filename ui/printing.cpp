@@ -34,14 +34,14 @@ namespace {
 // file may later go to can print inside.
 constexpr double kMargePdfMm = 10.0;
 
-ErreurImpression erreur(const QString& message) { return ErreurImpression{message}; }
+PrintError erreur(const QString& message) { return PrintError{message}; }
 
-class ImprimantesCups final : public Imprimantes {
+class ImprimantesCups final : public Printers {
  public:
-  QStringList noms() const override { return QPrinterInfo::availablePrinterNames(); }
-  QString defaut() const override { return QPrinterInfo::defaultPrinterName(); }
+  QStringList names() const override { return QPrinterInfo::availablePrinterNames(); }
+  QString default_printer() const override { return QPrinterInfo::defaultPrinterName(); }
 
-  std::optional<QPageLayout> page_a4_paysage(const QString& nom) const override {
+  std::optional<QPageLayout> a4_landscape_page(const QString& nom) const override {
     // Qt keeps its previous printer when asked for an unknown name: check what it chose.
     const QPrinterInfo info = QPrinterInfo::printerInfo(nom);
     if (info.isNull() || info.printerName() != nom) return std::nullopt;
@@ -54,7 +54,7 @@ class ImprimantesCups final : public Imprimantes {
 
   // Qt's own CUPS engine drops the scheduler's answer, so a refused job would vanish
   // without a word: the document is queued here and the answer read.
-  Echec envoyer(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
+  PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
     cups_option_t* options = nullptr;
     int n = cupsAddOption("media", "A4", 0, &options);
     const int travail =
@@ -67,23 +67,23 @@ class ImprimantesCups final : public Imprimantes {
   }
 };
 
-class ChoixParDialogue final : public ChoixFichierPdf {
+class ChoixParDialogue final : public PdfFileChooser {
  public:
-  std::optional<QString> demander(QWidget* parent, const QString& propose) override {
+  std::optional<QString> ask(QWidget* parent, const QString& propose) override {
     QString chemin = QFileDialog::getSaveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"),
                                                   propose, QStringLiteral("Documents PDF (*.pdf)"));
     if (chemin.isEmpty()) return std::nullopt;
-    return completer_fichier_pdf(parent, chemin);
+    return complete_pdf_file_name(parent, chemin);
   }
 };
 
 struct Etat {
-  Imprimantes* imprimantes = nullptr;  // nullptr: CUPS
+  Printers* imprimantes = nullptr;  // nullptr: CUPS
   std::optional<QString> courante;     // read from the platform on first use
   QString fichier_pdf;
   QString titre = QStringLiteral("Zelto Version Pro");
-  std::unique_ptr<TravailImpression> document;
-  ChoixFichierPdf* choix = nullptr;  // nullptr: the file dialog
+  std::unique_ptr<PrintJob> document;
+  PdfFileChooser* choix = nullptr;  // nullptr: the file dialog
 };
 
 Etat& etat() {
@@ -101,40 +101,40 @@ int resolution_ecran() {
 
 }  // namespace
 
-Imprimantes& imprimantes() {
+Printers& printers() {
   static ImprimantesCups cups;
   return etat().imprimantes ? *etat().imprimantes : cups;
 }
 
-void remplacer_imprimantes(Imprimantes* i) {
-  abandonner_document();
+void replace_printers(Printers* i) {
+  abandon_document();
   etat().imprimantes = i;
   etat().courante.reset();
 }
 
-QStringList liste_imprimantes() {
-  QStringList noms = imprimantes().noms();
+QStringList printer_list() {
+  QStringList noms = printers().names();
   noms.append(kFichierPdf);
   return noms;
 }
 
-QString imprimante_courante() {
+QString current_printer() {
   Etat& e = etat();
-  if (!e.courante) e.courante = imprimantes().defaut();
+  if (!e.courante) e.courante = printers().default_printer();
   return *e.courante;
 }
 
-bool SelectPrinter(QString printer_name) {
-  const QStringList noms = liste_imprimantes();
+bool select_printer(QString printer_name) {
+  const QStringList noms = printer_list();
   if (!noms.contains(printer_name)) return false;
   etat().courante = printer_name;
   return true;
 }
 
-QString fichier_pdf() { return etat().fichier_pdf; }
-void fixer_fichier_pdf(const QString& chemin) { etat().fichier_pdf = chemin; }
+QString pdf_file() { return etat().fichier_pdf; }
+void set_pdf_file(const QString& chemin) { etat().fichier_pdf = chemin; }
 
-QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
+QString proposed_pdf_file(const QString& prenom, const QString& nom) {
   QString personne = (prenom.trimmed() + QLatin1Char(' ') + nom.trimmed()).trimmed();
   QString base = personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne;
   // The names come from the user: none of their characters may lead the path elsewhere.
@@ -147,26 +147,26 @@ QString fichier_pdf_propose(const QString& prenom, const QString& nom) {
   return QDir(dossier).filePath(base + QStringLiteral(".pdf"));
 }
 
-std::optional<QString> completer_fichier_pdf(QWidget* parent, QString chemin) {
+std::optional<QString> complete_pdf_file_name(QWidget* parent, QString chemin) {
   if (!QFileInfo(chemin).suffix().isEmpty()) return chemin;
   chemin += QStringLiteral(".pdf");
   if (QFileInfo::exists(chemin) &&
-      !messages().demander_oui_non(parent, QStringLiteral("Attention"),
+      !messages().ask_yes_no(parent, QStringLiteral("Attention"),
                                    QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
                                        .arg(QDir::toNativeSeparators(chemin))))
     return std::nullopt;
   return chemin;
 }
 
-ChoixFichierPdf& choix_fichier_pdf() {
+PdfFileChooser& pdf_file_chooser() {
   static ChoixParDialogue dialogue;
   return etat().choix ? *etat().choix : dialogue;
 }
-void remplacer_choix_fichier_pdf(ChoixFichierPdf* c) { etat().choix = c; }
+void replace_pdf_file_chooser(PdfFileChooser* c) { etat().choix = c; }
 
 // ---------------------------------------------------------------------------------------
 
-struct TravailImpression::Etat {
+struct PrintJob::Etat {
   QString imprimante;
   QString fichier;
   QString titre;
@@ -178,7 +178,7 @@ struct TravailImpression::Etat {
   QPainter peintre;
   int pages = 0;
   bool fini = false;
-  Echec echec;
+  PrintFailure echec;
 
   // Qt's own texts for a file that cannot be written are English: the cause is told from
   // the system error of the failing call, else from what the path is.
@@ -198,12 +198,12 @@ struct TravailImpression::Etat {
         .arg(QDir::toNativeSeparators(fichier), cause(err));
   }
 
-  Echec echouer(const QString& message) {
+  PrintFailure echouer(const QString& message) {
     echec = erreur(message);
     return echec;
   }
 
-  Echec commencer() {
+  PrintFailure commencer() {
     if (echec) return echec;
     if (fini) return echouer(QStringLiteral("Le document est déjà terminé."));
     if (pdf) return std::nullopt;
@@ -233,7 +233,7 @@ struct TravailImpression::Etat {
         sortie = sortie_fichier.get();
       }
     } else {
-      const std::optional<QPageLayout> a4 = imprimantes().page_a4_paysage(imprimante);
+      const std::optional<QPageLayout> a4 = printers().a4_landscape_page(imprimante);
       if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
       page = *a4;
       sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
@@ -253,7 +253,7 @@ struct TravailImpression::Etat {
     return std::nullopt;
   }
 
-  Echec page_suivante() {
+  PrintFailure page_suivante() {
     if (pages > 0 && !pdf->newPage())
       return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
     ++pages;
@@ -266,16 +266,16 @@ struct TravailImpression::Etat {
   }
 };
 
-TravailImpression::TravailImpression(QString imprimante, QString fichier, QString titre)
+PrintJob::PrintJob(QString imprimante, QString fichier, QString titre)
     : e_(std::make_unique<Etat>()) {
   e_->imprimante = std::move(imprimante);
   e_->fichier = std::move(fichier);
-  e_->titre = std::move(titre);
+  e_->title = std::move(titre);
 }
 
-TravailImpression::~TravailImpression() { abandonner(); }
+PrintJob::~PrintJob() { abandonner(); }
 
-Echec TravailImpression::imprimer_fenetre(QWidget& fenetre) {
+PrintFailure PrintJob::print_window(QWidget& fenetre) {
   if (auto e = e_->commencer()) return e;
   if (auto e = e_->page_suivante()) return e;
   const QSize taille = fenetre.size();
@@ -293,7 +293,7 @@ Echec TravailImpression::imprimer_fenetre(QWidget& fenetre) {
   return std::nullopt;
 }
 
-Echec TravailImpression::imprimer_texte(const QString& texte, const QFont& police, double tabulation_points) {
+PrintFailure PrintJob::print_text(const QString& texte, const QFont& police, double tabulation_points) {
   if (auto e = e_->commencer()) return e;
   QPdfWriter& pdf = *e_->pdf;
   QTextDocument doc;
@@ -335,9 +335,9 @@ Echec TravailImpression::imprimer_texte(const QString& texte, const QFont& polic
   return std::nullopt;
 }
 
-Echec TravailImpression::terminer() {
+PrintFailure PrintJob::terminer() {
   Etat& e = *e_;
-  if (e.echec) return e.echec;
+  if (e.failure) return e.failure;
   if (e.fini) return std::nullopt;
   if (!e.pdf) {
     e.fini = true;
@@ -362,44 +362,44 @@ Echec TravailImpression::terminer() {
     return e.echouer(
         QStringLiteral("Le document pour l'imprimante « %1 » n'a pas pu être préparé.").arg(e.imprimante));
   }
-  if (auto refus = imprimantes().envoyer(e.imprimante, e.sortie_spool->fileName(), e.titre)) {
-    e.echec = refus;
+  if (auto refus = printers().send(e.imprimante, e.sortie_spool->fileName(), e.title)) {
+    e.failure = refus;
     return refus;
   }
   return std::nullopt;
 }
 
-void TravailImpression::abandonner() {
+void PrintJob::abandonner() {
   Etat& e = *e_;
   if (e.fini) return;
   e.fermer();
   if (e.sortie_fichier) e.sortie_fichier->cancelWriting();
 }
 
-int TravailImpression::pages() const { return e_->pages; }
-const QString& TravailImpression::imprimante() const { return e_->imprimante; }
+int PrintJob::pages() const { return e_->pages; }
+const QString& PrintJob::imprimante() const { return e_->imprimante; }
 
 // ---------------------------------------------------------------------------------------
 
-TravailImpression& document() {
+PrintJob& document() {
   Etat& e = etat();
   if (!e.document)
-    e.document = std::make_unique<TravailImpression>(imprimante_courante(), e.fichier_pdf, e.titre);
+    e.document = std::make_unique<PrintJob>(current_printer(), e.fichier_pdf, e.title);
   return *e.document;
 }
 
-Echec terminer_document() {
-  std::unique_ptr<TravailImpression> d = std::move(etat().document);
+PrintFailure finish_document() {
+  std::unique_ptr<PrintJob> d = std::move(etat().document);
   return d ? d->terminer() : std::nullopt;
 }
 
-void abandonner_document() {
-  std::unique_ptr<TravailImpression> d = std::move(etat().document);
+void abandon_document() {
+  std::unique_ptr<PrintJob> d = std::move(etat().document);
   if (d) d->abandonner();
 }
 
-bool document_en_cours() { return etat().document != nullptr; }
+bool document_running() { return etat().document != nullptr; }
 
-void fixer_titre_document(const QString& titre) { etat().titre = titre; }
+void set_document_title(const QString& titre) { etat().title = titre; }
 
 }  // namespace ui

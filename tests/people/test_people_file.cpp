@@ -39,7 +39,7 @@ const std::string kFichierWindows =
     "e\",\"\",\"x\",\"1977\"\r\n";
 
 TEST(FichierPersonnes, LitLeFichierWindowsOctetParOctet) {
-  const PeopleFile f = analyser_personnes(kFichierWindows);
+  const PeopleFile f = parse_people(kFichierWindows);
   const std::vector<SavedPerson> attendu = {
       {U"Martin", U"Élise", U"05", U"03", U"1960"},
       {U"Cœur", U"Zoé", U"1", U"1", U"1950"},
@@ -59,19 +59,19 @@ TEST(FichierPersonnes, EcritLaLigneEnWindows1252AvecCrLf) {
 }
 
 TEST(FichierPersonnes, SaisieRogneeCommeTapee) {
-  const SavedPerson p = depuis_saisie({U"  Jean  Pierre ", U" de La Tour", U" 05 ", U"3", U"  "});
+  const SavedPerson p = from_input({U"  Jean  Pierre ", U" de La Tour", U" 05 ", U"3", U"  "});
   EXPECT_EQ(p, (SavedPerson{U"de La Tour", U"Jean  Pierre", U"05", U"3", U""}));
-  EXPECT_EQ(vers_saisie(p).prenom, U"Jean  Pierre");
-  EXPECT_EQ(vers_saisie(p).nom, U"de La Tour");
+  EXPECT_EQ(to_input(p).prenom, U"Jean  Pierre");
+  EXPECT_EQ(to_input(p).nom, U"de La Tour");
 }
 
 TEST(FichierPersonnes, LignesLfEtDerniereLigneSansFin) {
   const std::string octets = "\"A\",\"a\",\"1\",\"2\",\"3\"\n\"B\",\"b\",\"4\",\"5\",\"6\"";
-  const PeopleFile f = analyser_personnes(octets);
+  const PeopleFile f = parse_people(octets);
   ASSERT_EQ(f.nombre(), 2u);
   EXPECT_EQ(f.personne(1), (SavedPerson{U"B", U"b", U"4", U"5", U"6"}));
   // The new person starts a line of its own; the lines before keep their bytes.
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"C", U"c", U"7", U"8", U"9"}),
+  EXPECT_EQ(content_after_save(f, {U"C", U"c", U"7", U"8", U"9"}),
             octets + "\r\n\"C\",\"c\",\"7\",\"8\",\"9\"\r\n");
 }
 
@@ -90,7 +90,7 @@ const std::string kFichierAbime =
     "\"Dupont, fils\",\"Marc\",\"1\",\"1\",\"2000\"";  // person 4: comma inside quotes, no line end
 
 TEST(FichierPersonnes, LignesAbimeesNonListeesSansDecalage) {
-  const PeopleFile f = analyser_personnes(kFichierAbime);
+  const PeopleFile f = parse_people(kFichierAbime);
   const std::vector<SavedPerson> attendu = {
       {U"Durand", U"Luc", U"1", U"2", U"1980"},        {U"Petit", U"Jean", U"3", U"4", U"1990"},
       {U"Leroy", U"Anne", U"5", U"6", U"1970"},        {U"Moreau", U"Paul", U"8", U"9", U"1960"},
@@ -101,13 +101,13 @@ TEST(FichierPersonnes, LignesAbimeesNonListeesSansDecalage) {
 }
 
 TEST(FichierPersonnes, LignesAbimeesGardeesOctetParOctet) {
-  const PeopleFile f = analyser_personnes(kFichierAbime);
+  const PeopleFile f = parse_people(kFichierAbime);
   std::string attendu = kFichierAbime;
   const std::string ancienne = "\"Petit\",\"Jean\",\"3\",\"4\",\"1990\"\r\n";
   attendu.replace(attendu.find(ancienne), ancienne.size(), "\"Petit\",\"Jean\",\"30\",\"4\",\"1990\"\r\n");
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Petit", U"Jean", U"30", U"4", U"1990"}), attendu);
+  EXPECT_EQ(content_after_save(f, {U"Petit", U"Jean", U"30", U"4", U"1990"}), attendu);
 
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Neuf", U"Ève", U"1", U"1", U"2001"}),
+  EXPECT_EQ(content_after_save(f, {U"Neuf", U"Ève", U"1", U"1", U"2001"}),
             kFichierAbime + "\r\n\"Neuf\",\"\xC8ve\",\"1\",\"1\",\"2001\"\r\n");
 }
 
@@ -116,35 +116,35 @@ TEST(FichierPersonnes, RemplaceSeulementLaPremiereFiche) {
       "\"Dupont\",\"Marie\",\"1\",\"1\",\"1950\"\r\n"
       "\"Dupont\",\"Marie\",\"2\",\"2\",\"1952\"\r\n"
       "\"\",\"\",\"3\",\"3\",\"1953\"\r\n";
-  const PeopleFile f = analyser_personnes(octets);
+  const PeopleFile f = parse_people(octets);
   // The second Marie Dupont and the record without names stay as they are.
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Dupont", U"Marie", U"9", U"9", U"1999"}),
+  EXPECT_EQ(content_after_save(f, {U"Dupont", U"Marie", U"9", U"9", U"1999"}),
             "\"Dupont\",\"Marie\",\"9\",\"9\",\"1999\"\r\n"
             "\"Dupont\",\"Marie\",\"2\",\"2\",\"1952\"\r\n"
             "\"\",\"\",\"3\",\"3\",\"1953\"\r\n");
 }
 
 TEST(FichierPersonnes, IdentiteExacteSurPrenomEtNom) {
-  const PeopleFile f = analyser_personnes("\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
-  EXPECT_EQ(trouver_personne(f, U"Marie", U"Dupont"), 0u);
+  const PeopleFile f = parse_people("\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
+  EXPECT_EQ(find_person(f, U"Marie", U"Dupont"), 0u);
   for (const auto& [prenom, nom] :
-       std::vector<std::pair<zelto::Texte, zelto::Texte>>{{U"Marie", U"DUPONT"},
+       std::vector<std::pair<zelto::Text, zelto::Text>>{{U"Marie", U"DUPONT"},
                                                           {U"marie", U"Dupont"},
                                                           {U"Marié", U"Dupont"},
                                                           {U"Marie", U"Du pont"},
                                                           {U"Dupont", U"Marie"}}) {
-    EXPECT_FALSE(trouver_personne(f, prenom, nom))
-        << zelto::vers_utf8(prenom) << " " << zelto::vers_utf8(nom);
+    EXPECT_FALSE(find_person(f, prenom, nom))
+        << zelto::to_utf8(prenom) << " " << zelto::to_utf8(nom);
   }
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"DUPONT", U"Marie", U"1", U"1", U"1"}),
+  EXPECT_EQ(content_after_save(f, {U"DUPONT", U"Marie", U"1", U"1", U"1"}),
             f.octets + "\"DUPONT\",\"Marie\",\"1\",\"1\",\"1\"\r\n");
 }
 
 TEST(FichierPersonnes, NomOuPrenomVideNAjouteRien) {
-  const PeopleFile f = analyser_personnes(kFichierWindows);
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"", U"Marie", U"1", U"2", U"1975"}), kFichierWindows);
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Dupont", U"", U"1", U"2", U"1975"}), kFichierWindows);
-  EXPECT_EQ(contenu_apres_enregistrement(analyser_personnes(""), {U"", U"", U"", U"", U""}), "");
+  const PeopleFile f = parse_people(kFichierWindows);
+  EXPECT_EQ(content_after_save(f, {U"", U"Marie", U"1", U"2", U"1975"}), kFichierWindows);
+  EXPECT_EQ(content_after_save(f, {U"Dupont", U"", U"1", U"2", U"1975"}), kFichierWindows);
+  EXPECT_EQ(content_after_save(parse_people(""), {U"", U"", U"", U"", U""}), "");
 }
 
 TEST(FichierPersonnes, RefusDesTextesQueLeFichierNePeutTenir) {
@@ -177,55 +177,55 @@ TEST(FichierPersonnes, RefusDesTextesQueLeFichierNePeutTenir) {
        "Le prénom contient un point-virgule (;)" + fin},
   };
   for (const auto& c : cas) {
-    const auto refus = refus_enregistrement(c.personne);
+    const auto refus = save_refusal(c.personne);
     ASSERT_TRUE(refus) << c.message;
     EXPECT_EQ(refus->champ, c.champ) << c.message;
     EXPECT_EQ(refus->message, c.message);
   }
   // Everything Windows-1252 holds passes, the euro sign and a tab included.
-  EXPECT_FALSE(refus_enregistrement({U"Œuvre-d'Été", U"Zoé €\tÿ", U"05", U"", U"abc"}));
+  EXPECT_FALSE(save_refusal({U"Œuvre-d'Été", U"Zoé €\tÿ", U"05", U"", U"abc"}));
 }
 
-TEST(LecturePersonnes, FichierAbsentOuIlisible) {
+TEST(PeopleRead, FichierAbsentOuIlisible) {
   DossierTemporaire d;
-  EXPECT_EQ(lire_personnes(d.chemin()).etat, LecturePersonnes::Etat::Absent);
-  EXPECT_EQ(lire_personnes(d / "pas-de-dossier").etat, LecturePersonnes::Etat::Absent);
+  EXPECT_EQ(read_people(d.chemin()).etat, PeopleRead::Etat::Absent);
+  EXPECT_EQ(read_people(d / "pas-de-dossier").etat, PeopleRead::Etat::Absent);
 
   ecrire_octets(d / "Rovazaru.txt", kFichierWindows);
-  const LecturePersonnes lu = lire_personnes(d.chemin());
-  ASSERT_EQ(lu.etat, LecturePersonnes::Etat::Lu);
+  const PeopleRead lu = read_people(d.chemin());
+  ASSERT_EQ(lu.etat, PeopleRead::Etat::Lu);
   EXPECT_EQ(lu.fichier.octets, kFichierWindows);
   EXPECT_EQ(lu.fichier.nombre(), 4u);
 
   // A folder in the file's place.
   DossierTemporaire d2;
   std::filesystem::create_directory(d2 / "Rovazaru.txt");
-  const LecturePersonnes dossier = lire_personnes(d2.chemin());
-  EXPECT_EQ(dossier.etat, LecturePersonnes::Etat::Erreur);
+  const PeopleRead dossier = read_people(d2.chemin());
+  EXPECT_EQ(dossier.etat, PeopleRead::Etat::Erreur);
   EXPECT_EQ(dossier.erreur.message, "Impossible de lire le fichier des personnes enregistrées « " +
                                         (d2 / "Rovazaru.txt").string() + " » : un dossier porte ce nom.");
 
   // No DataFolder at all: never the current directory instead.
-  const LecturePersonnes sans = lire_personnes("");
-  EXPECT_EQ(sans.etat, LecturePersonnes::Etat::Erreur);
+  const PeopleRead sans = read_people("");
+  EXPECT_EQ(sans.etat, PeopleRead::Etat::Erreur);
   EXPECT_EQ(sans.erreur.message,
             "Impossible de lire le fichier des personnes enregistrées « Rovazaru.txt » : "
             "aucun dossier de données n'est défini.");
 
   // A DataFolder that is a regular file.
-  const LecturePersonnes fichier = lire_personnes(d / "Rovazaru.txt");
-  EXPECT_EQ(fichier.etat, LecturePersonnes::Etat::Erreur);
+  const PeopleRead fichier = read_people(d / "Rovazaru.txt");
+  EXPECT_EQ(fichier.etat, PeopleRead::Etat::Erreur);
   EXPECT_NE(fichier.erreur.message.find("une partie du chemin n'est pas un dossier"), std::string::npos)
       << fichier.erreur.message;
 }
 
-TEST(LecturePersonnes, FichierSansDroitDeLecture) {
+TEST(PeopleRead, FichierSansDroitDeLecture) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads whatever the permission bits say";
   DossierTemporaire d;
   ecrire_octets(d / "Rovazaru.txt", kFichierWindows);
   std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms::none);
-  const LecturePersonnes lu = lire_personnes(d.chemin());
-  EXPECT_EQ(lu.etat, LecturePersonnes::Etat::Erreur);
+  const PeopleRead lu = read_people(d.chemin());
+  EXPECT_EQ(lu.etat, PeopleRead::Etat::Erreur);
   EXPECT_NE(lu.erreur.message.find("accès refusé"), std::string::npos);
 }
 
@@ -234,7 +234,7 @@ TEST(EcriturePersonnes, RemplaceLeFichierEtLaSauvegarde) {
   ecrire_octets(d / "Rovazaru.txt", "ancien");
   ecrire_octets(d / "Rovazaru.bak", "avant-dernier");
   std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms(0640));
-  ASSERT_FALSE(ecrire_personnes(d.chemin(), "ancien", "nouveau"));
+  ASSERT_FALSE(write_people(d.chemin(), "ancien", "nouveau"));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), "nouveau");
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), "ancien");
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
@@ -246,7 +246,7 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
   {  // The DataFolder has gone.
     DossierTemporaire d;
     const auto absent = d / "disparu";
-    const auto e = ecrire_personnes(absent, "", "x");
+    const auto e = write_people(absent, "", "x");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message, "Impossible d'écrire le fichier des personnes enregistrées « " +
                               (absent / "Rovazaru.txt").string() +
@@ -254,7 +254,7 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
     EXPECT_TRUE(contenu_dossier(d.chemin()).empty());
   }
   {  // No DataFolder at all.
-    const auto e = ecrire_personnes("", "", "x");
+    const auto e = write_people("", "", "x");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message,
               "Impossible d'écrire le fichier des personnes enregistrées : aucun dossier de données "
@@ -263,7 +263,7 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
   {  // The DataFolder is a regular file.
     DossierTemporaire d;
     ecrire_octets(d / "fichier", "f");
-    const auto e = ecrire_personnes(d / "fichier", "", "x");
+    const auto e = write_people(d / "fichier", "", "x");
     ASSERT_TRUE(e);
     EXPECT_NE(e->message.find("une partie du chemin n'est pas un dossier"), std::string::npos) << e->message;
     EXPECT_EQ(lire_octets(d / "fichier"), "f");
@@ -272,7 +272,7 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
     DossierTemporaire d;
     ecrire_octets(d / "Rovazaru.txt", "ancien");
     std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms(0444));
-    const auto e = ecrire_personnes(d.chemin(), "ancien", "nouveau");
+    const auto e = write_people(d.chemin(), "ancien", "nouveau");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message, "Impossible d'écrire le fichier des personnes enregistrées « " +
                               (d / "Rovazaru.txt").string() + " » : accès refusé.\nRien n'a été enregistré.");
@@ -283,7 +283,7 @@ TEST(EcriturePersonnes, EchecNeChangeRien) {
     DossierTemporaire d;
     ecrire_octets(d / "Rovazaru.txt", "ancien");
     std::filesystem::create_directory(d / "Rovazaru.bak");
-    const auto e = ecrire_personnes(d.chemin(), "ancien", "nouveau");
+    const auto e = write_people(d.chemin(), "ancien", "nouveau");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message, "Impossible d'écrire la copie de sauvegarde « " + (d / "Rovazaru.bak").string() +
                               " » : un dossier porte ce nom.\nRien n'a été enregistré.");
@@ -312,7 +312,7 @@ TEST(EcriturePersonnes, DisquePleinNeChangeRien) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limite{1000, RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limite);
-    const auto e = ecrire_personnes(d.chemin(), ancien, nouveau);
+    const auto e = write_people(d.chemin(), ancien, nouveau);
     const std::string message = e ? e->message : "réussi";
     (void)!::write(tube[1], message.data(), message.size());
     ::_exit(0);
@@ -339,7 +339,7 @@ std::string fichier_de(int n) {
   std::string octets;
   for (int i = 0; i < n; ++i)
     octets +=
-        ligne_personne({U"Nom" + zelto::depuis_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+        ligne_personne({U"Nom" + zelto::from_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
   return octets;
 }
 
@@ -361,9 +361,9 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-      LecturePersonnes lu = lire_personnes(d.chemin());
+      PeopleRead lu = read_people(d.chemin());
       const auto e =
-          ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout));
+          write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout));
       ::_exit(e ? 1 : 0);
     }
     // Kill the child as soon as the temporary copy of the people file appears.
@@ -408,9 +408,9 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   EXPECT_GT(interrompues, 0) << "no save was caught part-way";
 
   // The next save works normally over what the killed one left.
-  LecturePersonnes lu = lire_personnes(d.chemin());
+  PeopleRead lu = read_people(d.chemin());
   ASSERT_FALSE(
-      ecrire_personnes(d.chemin(), lu.fichier.octets, contenu_apres_enregistrement(lu.fichier, ajout)));
+      write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout)));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), nouveau);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), ancien);
 }
@@ -437,24 +437,24 @@ TEST(FichierPersonnes, CrSeulFinitLaLigne) {
        {{U"A", U"a", U"1", U"2", U"3"}, {U"B", U"b", U"4", U"5", U"6"}}},
   };
   for (const auto& c : cas) {
-    const PeopleFile f = analyser_personnes(c.octets);
+    const PeopleFile f = parse_people(c.octets);
     EXPECT_EQ(f.personnes(), c.personnes) << c.quoi;
   }
 
   // Saving a person of the CR file replaces that record: no duplicate, other lines unchanged.
-  const PeopleFile cr = analyser_personnes(cas[2].octets);
-  EXPECT_EQ(contenu_apres_enregistrement(cr, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
+  const PeopleFile cr = parse_people(cas[2].octets);
+  EXPECT_EQ(content_after_save(cr, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
             "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n\"Zed\",\"x\"\r\"Martin\",\"\xC9lise\",\"5\",\"3\","
             "\"1960\"\r");
   // A new person follows the final CR as it is: the lines before keep their bytes.
-  EXPECT_EQ(contenu_apres_enregistrement(cr, {U"Neuf", U"N", U"1", U"1", U"1"}),
+  EXPECT_EQ(content_after_save(cr, {U"Neuf", U"N", U"1", U"1", U"1"}),
             cas[2].octets + "\"Neuf\",\"N\",\"1\",\"1\",\"1\"\r\n");
   // The damaged 4-byte line found at the end of a file: read, saved and read again alike.
-  const PeopleFile court = analyser_personnes("\"a\"\r");
+  const PeopleFile court = parse_people("\"a\"\r");
   ASSERT_EQ(court.lignes.size(), 1u);
   EXPECT_TRUE(court.lignes[0].terminee);
   const PeopleFile apres =
-      analyser_personnes(contenu_apres_enregistrement(court, {U"N", U"n", U"1", U"1", U"1"}));
+      parse_people(content_after_save(court, {U"N", U"n", U"1", U"1", U"1"}));
   EXPECT_EQ(apres.octets, "\"a\"\r\"N\",\"n\",\"1\",\"1\",\"1\"\r\n");
   EXPECT_EQ(apres.personnes(), (std::vector<SavedPerson>{{U"N", U"n", U"1", U"1", U"1"}}));
 }
@@ -481,19 +481,19 @@ TEST(FichierPersonnes, FichierUtf8) {
       {"UTF-8 then a Windows-1252 line", dupont + lefevre + kFichierWindows, Encoding::Windows1252},
       {"overlong form", dupont + "\"\xC0\xA9\",\"x\",\"1\",\"1\",\"1\"\r\n", Encoding::Windows1252},
   };
-  for (const auto& c : cas) EXPECT_EQ(analyser_personnes(c.octets).encoding, c.encoding) << c.quoi;
+  for (const auto& c : cas) EXPECT_EQ(parse_people(c.octets).encoding, c.encoding) << c.quoi;
 
-  const PeopleFile f = analyser_personnes(bom + dupont + lefevre);
+  const PeopleFile f = parse_people(bom + dupont + lefevre);
   EXPECT_EQ(f.personnes(), attendu);
-  EXPECT_EQ(trouver_personne(f, U"Marie", U"Dupont"), 0u);
-  EXPECT_EQ(trouver_personne(f, U"François", U"Lefèvre"), 1u);
+  EXPECT_EQ(find_person(f, U"Marie", U"Dupont"), 0u);
+  EXPECT_EQ(find_person(f, U"François", U"Lefèvre"), 1u);
   // Saving the first person replaces it; a new one is added in UTF-8.
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
+  EXPECT_EQ(content_after_save(f, {U"Dupont", U"Marie", U"1", U"1", U"2000"}),
             bom + "\"Dupont\",\"Marie\",\"1\",\"1\",\"2000\"\r\n" + lefevre);
-  EXPECT_EQ(contenu_apres_enregistrement(f, {U"Zoé", U"Œuvray", U"1", U"1", U"1"}),
+  EXPECT_EQ(content_after_save(f, {U"Zoé", U"Œuvray", U"1", U"1", U"1"}),
             bom + dupont + lefevre + "\"Zo\xC3\xA9\",\"\xC5\x92uvray\",\"1\",\"1\",\"1\"\r\n");
-  EXPECT_EQ(contenu_apres_suppression(f, 0), bom + lefevre);
-  EXPECT_EQ(contenu_apres_suppression(analyser_personnes(bom + dupont), 0), bom);
+  EXPECT_EQ(content_after_delete(f, 0), bom + lefevre);
+  EXPECT_EQ(content_after_delete(parse_people(bom + dupont), 0), bom);
 
   // Behind the mark, a line that is not UTF-8 (appended by the Windows program, or one
   // damaged byte) is not listed: its name could not be found again to save or delete it.
@@ -502,10 +502,10 @@ TEST(FichierPersonnes, FichierUtf8) {
   const std::string octet =
       "\"Dupont\",\"Mari\xEF"
       "e\",\"12\",\"7\",\"1975\"\r\n";
-  const PeopleFile melange = analyser_personnes(bom + windows + lefevre + octet);
+  const PeopleFile melange = parse_people(bom + windows + lefevre + octet);
   EXPECT_EQ(melange.personnes(), (std::vector<SavedPerson>{attendu[1]}));
-  EXPECT_EQ(contenu_apres_suppression(melange, 0), bom + windows + octet);
-  EXPECT_EQ(contenu_apres_enregistrement(melange, {U"Lefèvre", U"François", U"1", U"1", U"2000"}),
+  EXPECT_EQ(content_after_delete(melange, 0), bom + windows + octet);
+  EXPECT_EQ(content_after_save(melange, {U"Lefèvre", U"François", U"1", U"1", U"2000"}),
             bom + windows + "\"Lef\xC3\xA8vre\",\"Fran\xC3\xA7ois\",\"1\",\"1\",\"2000\"\r\n" + octet);
 }
 
@@ -514,21 +514,21 @@ TEST(FichierPersonnes, SuppressionDeLaSeuleFicheVisee) {
   const std::string marie = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
   const std::string abimee = "\"Bad\",\"quote,\"1\",\"2\",\"\xE9\"\r\n";
   const std::string elise = "\"Martin\",\"\xC9lise\",\"05\",\"03\",\"1960\"\r\n";
-  const PeopleFile f = analyser_personnes(elise + marie + abimee + marie);
+  const PeopleFile f = parse_people(elise + marie + abimee + marie);
   const SavedPerson p{U"Dupont", U"Marie", U"12", U"7", U"1975"};
-  ASSERT_EQ(trouver_fiche(f, p), 1u);
-  EXPECT_EQ(contenu_apres_suppression(f, *trouver_fiche(f, p)), elise + abimee + marie);
+  ASSERT_EQ(find_record(f, p), 1u);
+  EXPECT_EQ(content_after_delete(f, *find_record(f, p)), elise + abimee + marie);
   // All five fields count, compared exactly.
   for (const SavedPerson& autre : {SavedPerson{U"Dupont", U"Marie", U"12", U"7", U"1976"},
                                    SavedPerson{U"DUPONT", U"Marie", U"12", U"7", U"1975"},
                                    SavedPerson{U"Dupont", U"Marie", U"12", U"07", U"1975"}})
-    EXPECT_FALSE(trouver_fiche(f, autre)) << zelto::vers_utf8(autre.mois);
-  EXPECT_EQ(trouver_fiche(f, {U"Martin", U"Élise", U"05", U"03", U"1960"}), 0u);
+    EXPECT_FALSE(find_record(f, autre)) << zelto::to_utf8(autre.mois);
+  EXPECT_EQ(find_record(f, {U"Martin", U"Élise", U"05", U"03", U"1960"}), 0u);
 
   // A line cut by a CR alone never merges with an empty LF line that follows the one removed.
-  const PeopleFile cr = analyser_personnes("x\r" + marie + "\n" + elise);
-  EXPECT_EQ(contenu_apres_suppression(cr, 0), "x\r\n\n" + elise);
-  EXPECT_EQ(analyser_personnes(contenu_apres_suppression(cr, 0)).lignes.size(), 3u);
+  const PeopleFile cr = parse_people("x\r" + marie + "\n" + elise);
+  EXPECT_EQ(content_after_delete(cr, 0), "x\r\n\n" + elise);
+  EXPECT_EQ(parse_people(content_after_delete(cr, 0)).lignes.size(), 3u);
 }
 
 // Any bytes, read, changed by a save or a delete and read again: the records are those
@@ -558,32 +558,32 @@ TEST(FichierPersonnes, AllerRetourStable) {
     std::string octets = utf8 && essai % 4 == 1 ? "\xEF\xBB\xBF" : "";
     const int n = static_cast<int>(hasard() % 30);
     for (int i = 0; i < n; ++i) octets += morceaux[hasard() % morceaux.size()];
-    const PeopleFile f = analyser_personnes(octets);
+    const PeopleFile f = parse_people(octets);
     const std::vector<SavedPerson> avant = f.personnes();
 
     // A new person appended, and the first record saved again with another year.
     std::vector<std::pair<std::string, std::vector<SavedPerson>>> changements;
     const SavedPerson neuf{U"Nouvelle", U"Zoé", U"1", U"2", U"2000"};
     std::vector<SavedPerson> attendu = avant;
-    const auto ici = trouver_personne(f, neuf.prenom, neuf.nom);
+    const auto ici = find_person(f, neuf.prenom, neuf.nom);
     if (!ici) attendu.push_back(neuf);
-    changements.emplace_back(contenu_apres_enregistrement(f, neuf), attendu);
+    changements.emplace_back(content_after_save(f, neuf), attendu);
     if (!avant.empty()) {
-      SavedPerson modifie = avant[*trouver_personne(f, avant[0].prenom, avant[0].nom)];
+      SavedPerson modifie = avant[*find_person(f, avant[0].prenom, avant[0].nom)];
       modifie.annee = U"1999";
-      if (!refus_enregistrement(modifie)) {
+      if (!save_refusal(modifie)) {
         attendu = avant;
-        attendu[*trouver_personne(f, modifie.prenom, modifie.nom)] = modifie;
-        changements.emplace_back(contenu_apres_enregistrement(f, modifie), attendu);
+        attendu[*find_person(f, modifie.prenom, modifie.nom)] = modifie;
+        changements.emplace_back(content_after_save(f, modifie), attendu);
       }
       for (std::size_t k = 0; k < avant.size(); ++k) {
         attendu = avant;
         attendu.erase(attendu.begin() + static_cast<std::ptrdiff_t>(k));
-        changements.emplace_back(contenu_apres_suppression(f, k), attendu);
+        changements.emplace_back(content_after_delete(f, k), attendu);
       }
     }
     for (const auto& [apres, personnes] : changements) {
-      const PeopleFile g = analyser_personnes(apres);
+      const PeopleFile g = parse_people(apres);
       ASSERT_EQ(g.personnes(), personnes)
           << testing::PrintToString(octets) << " -> " << testing::PrintToString(apres);
       ASSERT_EQ(damaged(g), damaged(f))
@@ -591,7 +591,7 @@ TEST(FichierPersonnes, AllerRetourStable) {
       ASSERT_EQ(g.header, f.header);
     }
     // Saving with a blank name writes the very same bytes.
-    ASSERT_EQ(contenu_apres_enregistrement(f, {U"", U"x", U"1", U"1", U"1"}), octets);
+    ASSERT_EQ(content_after_save(f, {U"", U"x", U"1", U"1", U"1"}), octets);
   }
 }
 
@@ -606,7 +606,7 @@ TEST(EcriturePersonnes, NomsDesFichiersTemporaires) {
 }
 
 std::optional<std::string> ajouter(const PeopleFile& f, const SavedPerson& p) {
-  return contenu_apres_enregistrement(f, p);
+  return content_after_save(f, p);
 }
 
 // The leftovers of earlier interrupted saves go with the next save; nothing else does.
@@ -648,7 +648,7 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-      const SavedPerson p{U"Essai" + zelto::depuis_utf8(std::to_string(essai)), U"x", U"1", U"1", U"1"};
+      const SavedPerson p{U"Essai" + zelto::from_utf8(std::to_string(essai)), U"x", U"1", U"1", U"1"};
       ::_exit(rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }) ? 1 : 0);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 60000));
@@ -659,7 +659,7 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
     const std::size_t restes = temporaires(d.chemin());
     restes_vus += restes;
     ASSERT_LE(restes, 2u) << "after kill " << essai;  // at most the two of the save just killed
-    const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+    const PeopleFile f = parse_people(lire_octets(d / "Rovazaru.txt"));
     ASSERT_GE(f.nombre(), 100000u);
     ASSERT_TRUE(f.lignes.back().terminee);  // never a part of the file
   }
@@ -691,7 +691,7 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
       (void)!::read(depart[0], &c, 1);  // both start together
       int echecs = 0;
       for (int i = 0; i < kParCopie; ++i) {
-        const SavedPerson p{zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i)), qui, U"1", U"1", U"1"};
+        const SavedPerson p{zelto::Text(qui) + zelto::from_utf8(std::to_string(i)), qui, U"1", U"1", U"1"};
         echecs += rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }).has_value();
       }
       ::_exit(echecs);
@@ -706,12 +706,12 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
   }
-  const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+  const PeopleFile f = parse_people(lire_octets(d / "Rovazaru.txt"));
   EXPECT_EQ(f.nombre(), 20000u + 2 * kParCopie);
   for (const char32_t* qui : {U"A", U"B"})
     for (int i = 0; i < kParCopie; ++i)
-      EXPECT_TRUE(trouver_personne(f, qui, zelto::Texte(qui) + zelto::depuis_utf8(std::to_string(i))))
-          << zelto::vers_utf8(qui) << i;
+      EXPECT_TRUE(find_person(f, qui, zelto::Text(qui) + zelto::from_utf8(std::to_string(i))))
+          << zelto::to_utf8(qui) << i;
   EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
 }
 
@@ -747,7 +747,7 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
     autre.join();
     EXPECT_EQ(annonces, 1);
     EXPECT_GT(essais, 5);
-    const PeopleFile f = analyser_personnes(lire_octets(d / "Rovazaru.txt"));
+    const PeopleFile f = parse_people(lire_octets(d / "Rovazaru.txt"));
     EXPECT_EQ(f.personnes(), (std::vector<SavedPerson>{{U"Premier", U"p", U"1", U"1", U"1"},
                                                        {U"Second", U"s", U"1", U"1", U"1"}}));
   }
