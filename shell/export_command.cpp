@@ -1,13 +1,18 @@
 #include "shell/export_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <iostream>
 #include <ostream>
+#include <set>
 
+#include "core/error_cause.h"
 #include "core/letters.h"
+#include "core/text.h"
 #include "shell/batch_export.h"
 #include "shell/export_input.h"
+#include "shell/people_file.h"
 #include "shell/view_table.h"
 
 namespace shell {
@@ -30,8 +35,29 @@ std::optional<int> lire_entier(const std::string& t) {
   return v;
 }
 
+// A value of the command line as an error message quotes it: on one line, valid UTF-8,
+// and short enough to read (a 10,000-character argument is cut).
+std::string cite(const std::string& valeur) {
+  constexpr std::size_t kMax = 60;
+  zelto::Text t = zelto::from_utf8(valeur);
+  for (char32_t& c : t)
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+  if (t.size() > kMax) t = t.substr(0, kMax) + U"…";
+  return zelto::to_utf8(t);
+}
+
 bool vue_connue(const std::string& nom) {
   return std::any_of(kViews.begin(), kViews.end(), [&](const ViewRow& v) { return nom == v.key; });
+}
+
+// What a command line tool owes its caller: output that could not be written (a full disk,
+// a closed standard output) is an error, found at the end, the flush included.
+int output_status(std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return kExitOk;
+  const int cause = errno;
+  err << "zelto export : la sortie n'a pas pu être écrite : " << zelto::error_cause(cause) << ".\n";
+  return kExitOutput;
 }
 
 bool choisie(const PersonOptions& o, const ViewRow& v) {
@@ -85,6 +111,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
                             bool vues_multiples) {
   ParsedOptions r;
   PersonOptions o;
+  std::set<std::string> vues;  // the options already read
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
     if (opt == "--help" || opt == "-h") {
@@ -92,10 +119,21 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       return r;
     }
     if (i + 1 >= args.size()) {
-      r.error = "option sans valeur ou inconnue : " + opt;
+      r.error = "option sans valeur ou inconnue : " + cite(opt);
+      return r;
+    }
+    // Twice the same option is a mistake (which birth day is meant?), not the last one wins.
+    if (!vues.insert(opt).second) {
+      r.error = "option répétée : " + cite(opt);
       return r;
     }
     const std::string& val = args[++i];
+    // Bytes that are not UTF-8 would be read as something else: the name exported would not
+    // be the one given.
+    if (!scan_utf8(val).valid) {
+      r.error = cite(opt) + " attend un texte en UTF-8 : " + cite(val);
+      return r;
+    }
     const zelto::Text texte = typed_text(val);
     if (opt == "--first-name") {
       o.input.prenom = texte;
@@ -108,9 +146,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     } else if (opt == "--year") {
       o.input.annee = texte;
     } else if (opt == "--today") {
+      // Year 0 would put the life plan's columns before the first year.
       o.today = zelto::lire_date_iso(val);
-      if (!o.today) {
-        r.error = "--today attend une date AAAA-MM-JJ : " + val;
+      if (!o.today || o.today->annee < 1) {
+        r.error = "--today attend une date AAAA-MM-JJ de l'an 1 à l'an 9999 : " + cite(val);
         return r;
       }
     } else if (opt == "--shown-year" || opt == "--first-year") {
@@ -118,7 +157,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       const int max = opt == "--first-year" ? 32767 - 8 : 32767;
       const auto n = lire_entier(val);
       if (!n || *n < 1 || *n > max) {
-        r.error = opt + " attend une année de 1 à " + std::to_string(max) + " : " + val;
+        r.error = opt + " attend une année de 1 à " + std::to_string(max) + " : " + cite(val);
         return r;
       }
       (opt == "--shown-year" ? o.shown_year : o.first_year) = n;
@@ -134,7 +173,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
       for (const std::string& n : noms) {
         if (n == "all" && noms.size() == 1) continue;
         if (!vue_connue(n)) {
-          r.error = "vue inconnue : " + n;
+          r.error = "vue inconnue : " + cite(n);
           return r;
         }
       }
@@ -146,7 +185,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     } else if (std::find(extra.begin(), extra.end(), opt) != extra.end()) {
       r.extra.emplace_back(opt, val);
     } else {
-      r.error = "option inconnue : " + opt;
+      r.error = "option inconnue : " + cite(opt);
       return r;
     }
   }
@@ -175,8 +214,9 @@ int run_export(std::vector<std::string> args, std::istream& in, std::ostream& ou
   const PeopleOption people = take_people_option(args);
   const ParsedOptions a = parse_options(args);
   if (a.help) {
+    errno = 0;
     out << kUsage;
-    return kExitOk;
+    return output_status(out, err);
   }
   if (!a.options) {
     err << "zelto export : " << a.error << "\nEssayez « zelto export --help ».\n";
@@ -188,10 +228,11 @@ int run_export(std::vector<std::string> args, std::istream& in, std::ostream& ou
     err << echec->message << "\n";
     return kExitCheck;
   }
+  errno = 0;
   out << person_document(*a.options, ctx)
              .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
       << "\n";
-  return kExitOk;
+  return output_status(out, err);
 }
 
 }  // namespace shell

@@ -15,6 +15,7 @@ namespace shell {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutput = 1;  // the output could not be written
 inline constexpr int kExitCheck = 2;   // a check failed
 inline constexpr int kExitUsage = 64;  // a wrong command line
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <thread>
 
+#include "core/error_cause.h"
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -161,35 +163,10 @@ std::string_view octets_ligne(const PeopleFile& f, const PeopleFile::Ligne& l) {
   return std::string_view(f.octets).substr(l.debut, l.longueur);
 }
 
-// The cause of a failed file operation, in the user's words.
-std::string raison(int err) {
-  switch (err) {
-    case EACCES:
-    case EPERM: return "accès refusé";
-    case EROFS: return "le support est en lecture seule";
-    case ENOSPC: return "le disque est plein";
-#ifdef EDQUOT
-    case EDQUOT: return "le quota du disque est atteint";
-#endif
-    case EFBIG: return "le fichier dépasse la taille permise";
-    case EISDIR: return "un dossier porte ce nom";
-    case ENOENT: return "le dossier n'existe pas";
-    case ENOTDIR: return "une partie du chemin n'est pas un dossier";
-    case ENAMETOOLONG: return "le chemin est trop long";
-    case ELOOP: return "trop de liens symboliques dans le chemin";
-    case EIO: return "erreur de lecture ou d'écriture sur le disque";
-    case EMFILE:
-    case ENFILE: return "trop de fichiers ouverts";
-    case EBUSY:
-    case ETXTBSY: return "le fichier est occupé";
-    default: return "erreur système n° " + std::to_string(err);
-  }
-}
-
 FileError erreur_ecriture(const fs::path& chemin, int err, bool sauvegarde) {
   return {std::string(sauvegarde ? "Impossible d'écrire la copie de sauvegarde « "
                                  : "Impossible d'écrire le fichier des personnes enregistrées « ") +
-          chemin.string() + " » : " + raison(err) + ".\nRien n'a été enregistré."};
+          chemin.string() + " » : " + zelto::error_cause(err) + ".\nRien n'a été enregistré."};
 }
 
 FileError erreur_lecture(const fs::path& chemin, const std::string& cause) {
@@ -418,7 +395,10 @@ PeopleFile parse_people(std::string octets) {
     const std::string_view contenu = tout.substr(debut, bout - debut);
 
     PeopleFile::Ligne ligne{debut, fin - debut, terminee};
-    if (const auto items = lire_ligne(contenu)) {
+    // Behind the mark, a line that is not UTF-8 (a Windows-1252 line that another program
+    // appended) is damaged: its bytes could not be found again from the names they decode to.
+    const auto items = lire_ligne(contenu);
+    if (items && (f.header == 0 || scan_utf8(contenu).valid)) {
       PeopleFile::Fiche fiche;
       for (std::size_t k = 0; k < items->size(); ++k) {
         fiche.debut[k] = static_cast<std::size_t>((*items)[k].data() - tout.data());
@@ -546,14 +526,14 @@ PeopleRead read_people(const fs::path& dossier) {
   // Non-blocking so that a pipe of that name cannot hang the program.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno != ENOENT) return echec(raison(errno));
+    if (errno != ENOENT) return echec(zelto::error_cause(errno));
     r.etat = PeopleRead::Etat::Absent;
     return r;
   }
   Descripteur d(fd);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return echec(raison(errno));
-  if (S_ISDIR(st.st_mode)) return echec(raison(EISDIR));
+  if (::fstat(fd, &st) != 0) return echec(zelto::error_cause(errno));
+  if (S_ISDIR(st.st_mode)) return echec(zelto::error_cause(EISDIR));
   if (!S_ISREG(st.st_mode)) return echec("ce n'est pas un fichier ordinaire");
   std::string octets;
   octets.resize(static_cast<std::size_t>(st.st_size));
@@ -563,7 +543,7 @@ PeopleRead read_people(const fs::path& dossier) {
     const ssize_t n = ::read(fd, octets.data() + lu, octets.size() - lu);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return echec(raison(errno));
+      return echec(zelto::error_cause(errno));
     }
     if (n == 0) break;
     lu += static_cast<std::size_t>(n);

@@ -15,7 +15,9 @@
 // there is one byte followed by a plain letter). The mark stays in front of the first line
 // and such a file is written back in UTF-8, the records that a save adds or replaces
 // included, so no line changes its encoding and nothing is lost; the backup keeps the file
-// as it was before. Any other file is Windows-1252. The names a save accepts are the same
+// as it was before. Behind the mark, a line whose bytes are not UTF-8 (a line that
+// a Windows-1252 program appended) is a damaged line: not listed, kept byte for byte. Any
+// other file is Windows-1252. The names a save accepts are the same
 // for both: those Windows-1252 can hold, so the file can always go back to the Windows
 // program once converted.
 //

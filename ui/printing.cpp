@@ -20,9 +20,11 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "ui/french.h"
+#include "core/error_cause.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -56,9 +58,9 @@ class ImprimantesCups final : public Printers {
   PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
     cups_option_t* options = nullptr;
     int n = cupsAddOption("media", "A4", 0, &options);
-    const int travail = cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
-                                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n,
-                                       options);
+    const int travail =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
+                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n, options);
     cupsFreeOptions(n, options);
     if (travail > 0) return std::nullopt;
     return erreur(QStringLiteral("L'imprimante « %1 » a refusé le document : %2.")
@@ -150,7 +152,8 @@ QString proposed_pdf_file(const QString& prenom, const QString& nom) {
   QString base = personne.isEmpty() ? QStringLiteral("Zelto") : QStringLiteral("Zelto - ") + personne;
   // The names come from the user: none of their characters may lead the path elsewhere.
   for (QChar& c : base) {
-    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+      c = QLatin1Char('_');
   }
   QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (dossier.isEmpty()) dossier = QDir::homePath();
@@ -182,12 +185,31 @@ struct PrintJob::Etat {
   QString title;
   // Declared before the writer and the painter, destroyed after them.
   std::unique_ptr<QSaveFile> sortie_fichier;
+  std::unique_ptr<QFile> sortie_directe;  // a device or a pipe: written in place
   std::unique_ptr<QTemporaryFile> sortie_spool;
   std::unique_ptr<QPdfWriter> pdf;
   QPainter peintre;
   int pages = 0;
   bool fini = false;
   PrintFailure failure;
+
+  // Qt's own texts for a file that cannot be written are English: the cause is told from
+  // the system error of the failing call, else from what the path is.
+  QString cause(int err) const {
+    const QFileInfo info(fichier);
+    if (info.isDir()) {
+      err = EISDIR;
+    } else if (!info.exists() && !info.absoluteDir().exists()) {
+      err = ENOENT;
+    } else if (info.exists() && !info.isWritable()) {
+      err = EACCES;
+    }
+    return QString::fromStdString(zelto::error_cause(err));
+  }
+  QString ne_peut_etre_ecrit(int err) const {
+    return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
+        .arg(QDir::toNativeSeparators(fichier), cause(err));
+  }
 
   PrintFailure echouer(const QString& message) {
     failure = erreur(message);
@@ -207,22 +229,31 @@ struct PrintJob::Etat {
     }
     if (imprimante == kFichierPdf) {
       if (fichier.isEmpty()) return echouer(QStringLiteral("Aucun fichier PDF n'est choisi."));
-      page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                         QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
-      sortie_fichier = std::make_unique<QSaveFile>(fichier);
-      if (!sortie_fichier->open(QIODevice::WriteOnly)) {
-        return echouer(QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.")
-                           .arg(QDir::toNativeSeparators(fichier), sortie_fichier->errorString()));
+      page =
+          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                      QMarginsF(kMargePdfMm, kMargePdfMm, kMargePdfMm, kMargePdfMm), QPageLayout::Millimeter);
+      // A regular file is written beside and renamed over the old one when complete; a
+      // device or a pipe (/dev/stdout) cannot be renamed over, it is written in place.
+      const QFileInfo info(fichier);
+      errno = 0;
+      if (info.exists() && !info.isFile() && !info.isDir()) {
+        sortie_directe = std::make_unique<QFile>(fichier);
+        if (!sortie_directe->open(QIODevice::WriteOnly)) return echouer(ne_peut_etre_ecrit(errno));
+        sortie = sortie_directe.get();
+      } else {
+        sortie_fichier = std::make_unique<QSaveFile>(fichier);
+        if (!sortie_fichier->open(QIODevice::WriteOnly)) return echouer(ne_peut_etre_ecrit(errno));
+        sortie = sortie_fichier.get();
       }
-      sortie = sortie_fichier.get();
     } else {
       const std::optional<QPageLayout> a4 = printers().a4_landscape_page(imprimante);
       if (!a4) return echouer(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(imprimante));
       page = *a4;
       sortie_spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("zelto-XXXXXX.pdf"));
+      errno = 0;
       if (!sortie_spool->open()) {
         return echouer(QStringLiteral("Le document pour l'imprimante « %1 » ne peut pas être préparé : %2.")
-                           .arg(imprimante, sortie_spool->errorString()));
+                           .arg(imprimante, QString::fromStdString(zelto::error_cause(errno))));
       }
       sortie = sortie_spool.get();
     }
@@ -236,7 +267,8 @@ struct PrintJob::Etat {
   }
 
   PrintFailure page_suivante() {
-    if (pages > 0 && !pdf->newPage()) return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
+    if (pages > 0 && !pdf->newPage())
+      return echouer(QStringLiteral("Une nouvelle page ne peut pas être commencée."));
     ++pages;
     return std::nullopt;
   }
@@ -247,7 +279,8 @@ struct PrintJob::Etat {
   }
 };
 
-PrintJob::PrintJob(QString imprimante, QString fichier, QString titre) : e_(std::make_unique<Etat>()) {
+PrintJob::PrintJob(QString imprimante, QString fichier, QString titre)
+    : e_(std::make_unique<Etat>()) {
   e_->imprimante = std::move(imprimante);
   e_->fichier = std::move(fichier);
   e_->title = std::move(titre);
@@ -323,12 +356,18 @@ PrintFailure PrintJob::finish() {
     e.fini = true;
     return std::nullopt;
   }
+  errno = 0;  // what the writes of the end of the document fail with, if they do
   const bool ecrit = e.peintre.end();
   e.fini = true;
-  if (e.sortie_fichier) {
-    if (!ecrit || !e.sortie_fichier->commit()) {
+  // Every write counts: the PDF writer does not look at what its device returns.
+  const bool complet = e.sortie_fichier   ? ecrit && e.sortie_fichier->commit()
+                       : e.sortie_directe ? ecrit && e.sortie_directe->flush() &&
+                                                e.sortie_directe->error() == QFileDevice::NoError
+                                          : true;
+  if (e.sortie_fichier || e.sortie_directe) {
+    if (!complet) {
       return e.echouer(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
-                           .arg(QDir::toNativeSeparators(e.fichier), e.sortie_fichier->errorString()));
+                           .arg(QDir::toNativeSeparators(e.fichier), e.cause(errno)));
     }
     return std::nullopt;
   }
@@ -357,7 +396,8 @@ const QString& PrintJob::imprimante() const { return e_->imprimante; }
 
 PrintJob& document() {
   Etat& e = etat();
-  if (!e.document) e.document = std::make_unique<PrintJob>(current_printer(), e.fichier_pdf, e.title);
+  if (!e.document)
+    e.document = std::make_unique<PrintJob>(current_printer(), e.fichier_pdf, e.title);
   return *e.document;
 }
 

@@ -494,6 +494,19 @@ TEST(FichierPersonnes, FichierUtf8) {
             bom + dupont + lefevre + "\"Zo\xC3\xA9\",\"\xC5\x92uvray\",\"1\",\"1\",\"1\"\r\n");
   EXPECT_EQ(content_after_delete(f, 0), bom + lefevre);
   EXPECT_EQ(content_after_delete(parse_people(bom + dupont), 0), bom);
+
+  // Behind the mark, a line that is not UTF-8 (appended by the Windows program, or one
+  // damaged byte) is not listed: its name could not be found again to save or delete it.
+  // It stays in the file as it is.
+  const std::string windows = "\"Martin\",\"\xC9lise\",\"5\",\"3\",\"1960\"\r\n";
+  const std::string octet =
+      "\"Dupont\",\"Mari\xEF"
+      "e\",\"12\",\"7\",\"1975\"\r\n";
+  const PeopleFile melange = parse_people(bom + windows + lefevre + octet);
+  EXPECT_EQ(melange.personnes(), (std::vector<SavedPerson>{attendu[1]}));
+  EXPECT_EQ(content_after_delete(melange, 0), bom + windows + octet);
+  EXPECT_EQ(content_after_save(melange, {U"Lefèvre", U"François", U"1", U"1", U"2000"}),
+            bom + windows + "\"Lef\xC3\xA8vre\",\"Fran\xC3\xA7ois\",\"1\",\"1\",\"2000\"\r\n" + octet);
 }
 
 TEST(FichierPersonnes, SuppressionDeLaSeuleFicheVisee) {

@@ -1,0 +1,42 @@
+// The command line of `zelto export`, run in-process: the input is the argument vector, its
+// arguments separated by NUL bytes (at most 24 of them).
+// Asserted: the status is 0, 2 (a check failed) or 64 (usage); on success nothing on
+// standard error and a JSON document holding every label of each window asked for; on
+// failure nothing on standard output and one clear French line on standard error (a usage
+// error adds the line that points to --help).
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/command_line.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/view_labels.h"
+#include "shell/export_command.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 12000) return 0;
+  const std::vector<std::string> args = fuzz::arguments(data, size);
+
+  std::ostringstream out;
+  std::ostringstream err;
+  const int statut = shell::run_export(args, out, err);
+  if (statut == shell::kExitOk) {
+    FUZZ_CHECK(err.str().empty());
+    if (out.str().starts_with("usage:")) return 0;
+    const auto doc = nlohmann::ordered_json::parse(out.str(), nullptr, false);
+    FUZZ_CHECK(!doc.is_discarded());
+    FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
+    bool une = false;
+    for (const shell::ViewRow& v : shell::kViews) {
+      if (!doc.contains(v.key)) continue;
+      fuzz::check_labels(doc.at(v.key), v.vue);
+      une = true;
+    }
+    FUZZ_CHECK(une);
+    return 0;
+  }
+  fuzz::check_refused(statut, out.str(), err.str());
+  return 0;
+}
