@@ -1,5 +1,6 @@
 #include "shell/batch_export.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/error_cause.h"
 #include "shell/export_input.h"
 #include "shell/people_file.h"
 #include "shell/progress_line.h"
@@ -204,8 +206,8 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
     return kExitFile;
   }
   if (!out.flush()) {
-    err << "zelto export : écriture impossible sur la sortie standard\n";
-    return kExitWrite;
+    err << "zelto export : la sortie n'a pas pu être écrite : " << zelto::error_cause(errno) << ".\n";
+    return kExitOutput;
   }
   return echec ? kExitCheck : kExitOk;
 }

@@ -34,6 +34,5 @@ std::optional<std::string> read_people(const PeopleOption& people, std::istream&
 bool blank_line(std::string_view line);
 
 inline constexpr int kExitFile = 66;   // the people file cannot be read (EX_NOINPUT)
-inline constexpr int kExitWrite = 74;  // standard output cannot be written (EX_IOERR)
 
 }  // namespace shell

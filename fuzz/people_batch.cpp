@@ -1,0 +1,51 @@
+// The batch reader of `zelto export --people -`: any bytes as the saved-people file on
+// standard input, with today's date fixed.
+// Asserted: the status is 0 or 2, each output line is one JSON object that names the line it
+// came from, in file order, and holds either an error in French or every label of every
+// window; nothing goes to standard error for a file that could be read.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/view_labels.h"
+#include "shell/batch_export.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 4000) return 0;
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::ostringstream out;
+  std::ostringstream err;
+  shell::PeopleOption people;
+  people.asked = true;
+  people.file = "-";
+  shell::PersonOptions options;
+  options.today = zelto::Date{2026, 12, 13};
+  const int statut = shell::export_people(people, options, in, out, err);
+  FUZZ_CHECK(statut == shell::kExitOk || statut == shell::kExitCheck);
+  FUZZ_CHECK(err.str().empty());
+  std::istringstream lignes(out.str());
+  long precedente = 0;
+  bool une_erreur = false;
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    const auto doc = nlohmann::ordered_json::parse(ligne, nullptr, false);
+    FUZZ_CHECK(!doc.is_discarded() && doc.is_object());
+    FUZZ_CHECK(doc.contains("line") && doc.at("line").is_number_integer());
+    const long numero = doc.at("line").get<long>();
+    FUZZ_CHECK(numero > precedente);
+    precedente = numero;
+    if (doc.contains("error")) {
+      FUZZ_CHECK(doc.at("error").is_string() && fuzz::valid_utf8(doc.at("error").get<std::string>()));
+      une_erreur = true;
+      continue;
+    }
+    FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
+    for (const shell::ViewRow& v : shell::kViews) {
+      FUZZ_CHECK(doc.contains(v.key));
+      fuzz::check_labels(doc.at(v.key), v.vue);
+    }
+  }
+  FUZZ_CHECK(une_erreur == (statut == shell::kExitCheck));
+  return 0;
+}
