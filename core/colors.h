@@ -13,10 +13,10 @@ inline constexpr Rgb kJauneTresPale = 0xFFFFC0;  // value cells on paper, the wo
 inline constexpr Rgb kBlanc = 0xFFFFFF;
 inline constexpr Rgb kNoir = 0x000000;
 inline constexpr Rgb kGris = 0x808080;
-inline constexpr Rgb kRougeKarma = 0xC00000;     // a value that reduces to a karma
-inline constexpr Rgb kVertChemin = 0x008000;     // the life path when it is not a karma
-inline constexpr Rgb kGrisChiffres = 0xE0E0E0;   // digit rows
-inline constexpr Rgb kGrisNoms = 0xC0C0C0;       // name rows
+inline constexpr Rgb kRougeKarma = 0xC00000;    // a value that reduces to a karma
+inline constexpr Rgb kVertChemin = 0x008000;    // the life path when it is not a karma
+inline constexpr Rgb kGrisChiffres = 0xE0E0E0;  // digit rows
+inline constexpr Rgb kGrisNoms = 0xC0C0C0;      // name rows
 
 // "#C00000"
 std::string color_text(Rgb color);

@@ -9,7 +9,8 @@ namespace zelto {
 
 std::array<std::int16_t, 10> compter_inclusions(TextView texte) {
   std::array<std::int16_t, 10> incl{};
-  for (std::size_t i = 0; i < texte.size(); ++i) ++incl[static_cast<std::size_t>(valeur_lettre(texte.substr(i, 1)))];
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    ++incl[static_cast<std::size_t>(valeur_lettre(texte.substr(i, 1)))];
   return incl;
 }
 

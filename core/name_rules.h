@@ -31,8 +31,8 @@ Ecarts calculer_ecarts(TextView texte);
 // The life path diagram: A0..A2 the month, day and year; A3..A6 the apogees (sums of the
 // one-digit reductions); C7..C10 the challenges (differences). Masters stay unreduced.
 struct Pyramide {
-  std::array<std::int16_t, 7> apogees{};   // A0..A6
-  std::array<std::int16_t, 4> defis{};     // C7..C10
+  std::array<std::int16_t, 7> apogees{};  // A0..A6
+  std::array<std::int16_t, 4> defis{};    // C7..C10
 
   bool operator==(const Pyramide&) const = default;
 };

@@ -70,9 +70,7 @@ CheckOutcome verifier_caractere(const PersonInput& s, PersonRecord& stockee) {
   return verifier_dates(s, stockee);
 }
 
-CheckOutcome verifier_plan(const PersonInput& s, PersonRecord& stockee) {
-  return verifier_dates(s, stockee);
-}
+CheckOutcome verifier_plan(const PersonInput& s, PersonRecord& stockee) { return verifier_dates(s, stockee); }
 
 bool est_numerique(TextView texte) {
   const Text t = trim_blanks(texte);

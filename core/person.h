@@ -66,8 +66,7 @@ struct CheckOutcome {
   bool ok() const { return !failure.has_value(); }
 };
 
-inline constexpr const char* kMessageIncomplet =
-    "Vous devez saisir d'abord le prénom, le nom et les dates";
+inline constexpr const char* kMessageIncomplet = "Vous devez saisir d'abord le prénom, le nom et les dates";
 
 // Longest first name or surname the chart accepts: far above any real name, far below
 // what would overflow a 16-bit letter total.

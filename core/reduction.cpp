@@ -38,9 +38,7 @@ std::int64_t somme_chiffres(std::int64_t x) {
   return s;
 }
 
-std::int16_t reduire(double x) {
-  return static_cast<std::int16_t>(reduire_jusqua(entier(x), est_chiffre));
-}
+std::int16_t reduire(double x) { return static_cast<std::int16_t>(reduire_jusqua(entier(x), est_chiffre)); }
 
 std::int16_t reduire_maitre(double x) {
   return static_cast<std::int16_t>(
@@ -66,8 +64,9 @@ std::string texte_22(double x) {
 std::string texte_karmique(double x) {
   const long long n = entier(x);
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(
-      n, [](long long v) { return est_chiffre(v) || est_maitre(v) || v == 13 || v == 14 || v == 16 || v == 19; }));
+  return avec_chiffre(reduire_jusqua(n, [](long long v) {
+    return est_chiffre(v) || est_maitre(v) || v == 13 || v == 14 || v == 16 || v == 19;
+  }));
 }
 
 std::string chaine_reduction(double x) {
@@ -85,8 +84,8 @@ std::string chaine_reduction(double x) {
 bool est_dette_karmique(std::int16_t n) { return n == 13 || n == 14 || n == 16 || n == 19; }
 
 std::string chiffre_romain(std::int16_t n) {
-  static constexpr std::array<const char*, 12> kRomains = {"I",   "II", "III", "IV", "V",  "VI",
-                                                           "VII", "VIII", "IX", "X",  "XI", "XII"};
+  static constexpr std::array<const char*, 12> kRomains = {"I",   "II",   "III", "IV", "V",  "VI",
+                                                           "VII", "VIII", "IX",  "X",  "XI", "XII"};
   if (n < 1 || n > 12) return "";
   return kRomains[static_cast<std::size_t>(n - 1)];
 }

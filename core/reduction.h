@@ -18,12 +18,12 @@ std::int16_t reduire(double x);         // stops at 0..9
 std::int16_t reduire_maitre(double x);  // stops at 0..9, 11, 22, 33
 std::int16_t reduire_99(double x);      // stops at 0..99
 
-std::string texte_maitre(double x);     // "5", or "11/2", "22/4", "33/6"
-std::string texte_22(double x);         // stops at 0..22: "7", "19/1", "22/4"
-std::string texte_karmique(double x);   // masters, then karmic debts 13, 14, 16, 19: "13/4"
-std::string chaine_reduction(double x); // every stage: "1985/23/5"
+std::string texte_maitre(double x);      // "5", or "11/2", "22/4", "33/6"
+std::string texte_22(double x);          // stops at 0..22: "7", "19/1", "22/4"
+std::string texte_karmique(double x);    // masters, then karmic debts 13, 14, 16, 19: "13/4"
+std::string chaine_reduction(double x);  // every stage: "1985/23/5"
 
-bool est_dette_karmique(std::int16_t n);   // 13, 14, 16, 19
+bool est_dette_karmique(std::int16_t n);     // 13, 14, 16, 19
 std::string chiffre_romain(std::int16_t n);  // "I" .. "XII", else ""
 std::string texte_nombre(std::int16_t n);    // decimal text, one blank for 0
 

@@ -33,6 +33,6 @@ std::optional<std::string> read_people(const PeopleOption& people, std::istream&
 // Whether a line of the file holds only blanks: it is skipped, not reported.
 bool blank_line(std::string_view line);
 
-inline constexpr int kExitFile = 66;   // the people file cannot be read (EX_NOINPUT)
+inline constexpr int kExitFile = 66;  // the people file cannot be read (EX_NOINPUT)
 
 }  // namespace shell

@@ -41,7 +41,7 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     // Each person starts from a closed main window, as a fresh `zelto print` does.
     mdi.fermer();
     const zelto::Text* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois,
-                                    &o.input.annee};
+                                   &o.input.annee};
     for (int k = 0; k < 5; ++k)
       mdi.fixer_texte(static_cast<zelto::Champ>(k), QString::fromStdU32String(*textes[k]));
     mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});

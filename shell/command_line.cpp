@@ -36,8 +36,8 @@ constexpr const char* kIndice = "Essayez « zelto --help ».\n";
 
 const char* program_version() { return ZELTO_VERSION; }
 
-std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt,
-                                          std::ostream& out, std::ostream& err) {
+std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt, std::ostream& out,
+                                     std::ostream& err) {
   if (args.empty()) return std::nullopt;
   const std::string& premier = args[0];
   if (premier == "--help" || premier == "-h") {

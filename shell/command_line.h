@@ -17,7 +17,7 @@ const char* program_version();
 // its options out of them. Returns the exit status when the program ends here: 0 after
 // the help or the version, 64 for an unknown command or option. Without a value, the
 // window opens.
-std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt,
-                                          std::ostream& out, std::ostream& err);
+std::optional<int> read_command_line(const std::vector<std::string>& args, bool apres_qt, std::ostream& out,
+                                     std::ostream& err);
 
 }  // namespace shell

@@ -53,10 +53,10 @@ DataFolder choose_data_folder(const QString& donnees_utilisateur, const QString&
 void announce_data_folder(QWidget* parent, const DataFolder& dossier) {
   if (dossier.usable) return;
   ui::messages().show(parent, "Attention",
-                          QString("Le dossier de données %1 n'a pas pu être créé : les personnes ne "
-                                  "pourront pas être enregistrées.")
-                              .arg(QDir::toNativeSeparators(dossier.path)),
-                          ui::Icon::Exclamation);
+                      QString("Le dossier de données %1 n'a pas pu être créé : les personnes ne "
+                              "pourront pas être enregistrées.")
+                          .arg(QDir::toNativeSeparators(dossier.path)),
+                      ui::Icon::Exclamation);
 }
 
 }  // namespace shell

@@ -10,7 +10,7 @@ class QWidget;
 namespace shell {
 
 struct DataFolder {
-  QString path;             // always ends with "/"
+  QString path;         // always ends with "/"
   bool usable = false;  // false: not even the fallback folder could be made
 };
 

@@ -19,12 +19,11 @@ void afficher_erreur(QWidget* parent, const FileError& e) {
 }  // namespace
 
 SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
-                                         QWidget* parent) {
+                                 QWidget* parent) {
   const SavedPerson personne = from_input(boites.input());
   // Refused before anything is read or written: the format has no escaping.
   if (const auto refus = save_refusal(personne)) {
-    ui::messages().show(parent, "Attention", QString::fromStdString(refus->message),
-                            ui::Icon::Exclamation);
+    ui::messages().show(parent, "Attention", QString::fromStdString(refus->message), ui::Icon::Exclamation);
     boites.focus_box(refus->champ);
     return SaveOutcome::Refuse;
   }

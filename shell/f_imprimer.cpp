@@ -25,23 +25,79 @@ constexpr zelto::Rgb kFond = zelto::kJaunePale;
 
 // Check4 lies on the dialog itself, over Frame2, between "Plan de vie" and "Année".
 const std::array<ControlSpec, 9> kControles = {{
-    {.kind = Kind::Button, .name = "OKButton", .left = 3960, .top = 2640, .width = 1215, .height = 375, .caption = "OK"},
-    {.kind = Kind::Button, .name = "CancelButton", .left = 5400, .top = 2640, .width = 1215, .height = 375,
+    {.kind = Kind::Button,
+     .name = "OKButton",
+     .left = 3960,
+     .top = 2640,
+     .width = 1215,
+     .height = 375,
+     .caption = "OK"},
+    {.kind = Kind::Button,
+     .name = "CancelButton",
+     .left = 5400,
+     .top = 2640,
+     .width = 1215,
+     .height = 375,
      .caption = "Annuler"},
-    {.kind = Kind::Frame, .name = "Frame1", .left = 2400, .top = 120, .width = 4215, .height = 2295,
-     .caption = "Choisir une imprimante :", .back_color = kFond},
-    {.kind = Kind::ComboBox, .name = "cboPrinterList", .container = "Frame1", .left = 120, .top = 360, .width = 3975,
-     .height = 315, .caption = "Combo1"},
-    {.kind = Kind::Frame, .name = "Frame2", .left = 120, .top = 120, .width = 2175, .height = 2295,
-     .caption = "Pages à imprimer :", .back_color = kFond},
-    {.kind = Kind::CheckBox, .name = "Check1", .container = "Frame2", .left = 240, .top = 360, .width = 1575,
-     .height = 375, .caption = "Caractère", .back_color = kFond},
-    {.kind = Kind::CheckBox, .name = "Check2", .container = "Frame2", .left = 240, .top = 840, .width = 1575,
-     .height = 375, .caption = "Plan de vie", .back_color = kFond},
-    {.kind = Kind::CheckBox, .name = "Check3", .container = "Frame2", .left = 240, .top = 1800, .width = 1575,
-     .height = 375, .caption = "Année", .back_color = kFond},
-    {.kind = Kind::CheckBox, .name = "Check4", .left = 360, .top = 1440, .width = 1815, .height = 375,
-     .caption = "Tracé de vie", .back_color = kFond},
+    {.kind = Kind::Frame,
+     .name = "Frame1",
+     .left = 2400,
+     .top = 120,
+     .width = 4215,
+     .height = 2295,
+     .caption = "Choisir une imprimante :",
+     .back_color = kFond},
+    {.kind = Kind::ComboBox,
+     .name = "cboPrinterList",
+     .container = "Frame1",
+     .left = 120,
+     .top = 360,
+     .width = 3975,
+     .height = 315,
+     .caption = "Combo1"},
+    {.kind = Kind::Frame,
+     .name = "Frame2",
+     .left = 120,
+     .top = 120,
+     .width = 2175,
+     .height = 2295,
+     .caption = "Pages à imprimer :",
+     .back_color = kFond},
+    {.kind = Kind::CheckBox,
+     .name = "Check1",
+     .container = "Frame2",
+     .left = 240,
+     .top = 360,
+     .width = 1575,
+     .height = 375,
+     .caption = "Caractère",
+     .back_color = kFond},
+    {.kind = Kind::CheckBox,
+     .name = "Check2",
+     .container = "Frame2",
+     .left = 240,
+     .top = 840,
+     .width = 1575,
+     .height = 375,
+     .caption = "Plan de vie",
+     .back_color = kFond},
+    {.kind = Kind::CheckBox,
+     .name = "Check3",
+     .container = "Frame2",
+     .left = 240,
+     .top = 1800,
+     .width = 1575,
+     .height = 375,
+     .caption = "Année",
+     .back_color = kFond},
+    {.kind = Kind::CheckBox,
+     .name = "Check4",
+     .left = 360,
+     .top = 1440,
+     .width = 1815,
+     .height = 375,
+     .caption = "Tracé de vie",
+     .back_color = kFond},
 }};
 
 }  // namespace
@@ -62,7 +118,8 @@ FImprimer::FImprimer(PrintHost& hote, QWidget* parent) : QDialog(parent), hote_(
   for (QCheckBox* c : findChildren<QCheckBox*>()) c->setBackgroundRole(QPalette::Window);
 
   liste_ = ui::control<QComboBox>(this, "cboPrinterList");
-  for (const ViewRow& v : kViews) cases_[static_cast<std::size_t>(v.vue)] = ui::control<QCheckBox>(this, v.print_box);
+  for (const ViewRow& v : kViews)
+    cases_[static_cast<std::size_t>(v.vue)] = ui::control<QCheckBox>(this, v.print_box);
   auto* ok_bouton = ui::control<QPushButton>(this, "OKButton");
   auto* annuler_bouton = ui::control<QPushButton>(this, "CancelButton");
 
@@ -102,7 +159,8 @@ void FImprimer::ok() {
   const QString choix = liste_->currentText();
   if (choix == ui::kFichierPdf && !pages.none()) {
     const auto [prenom, nom] = hote_.names();
-    const std::optional<QString> chemin = ui::pdf_file_chooser().ask(this, ui::proposed_pdf_file(prenom, nom));
+    const std::optional<QString> chemin =
+        ui::pdf_file_chooser().ask(this, ui::proposed_pdf_file(prenom, nom));
     if (!chemin) return;  // no file: back to the dialog, nothing printed
     ui::set_pdf_file(*chemin);
   }

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     return shell::run_export(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   }
   if (argc >= 2 && std::strcmp(argv[1], "print") != 0) {
-    if (const auto statut =
-            shell::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
+    if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
       return *statut;
   }
   return run_window(argv);

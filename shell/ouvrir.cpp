@@ -366,10 +366,10 @@ void Ouvrir::charger() {
   PeopleRead lecture = read_people(dossier_);
   if (lecture.etat != PeopleRead::Etat::Lu) {
     ui::messages().show(this, "Erreur",
-                            lecture.etat == PeopleRead::Etat::Absent
-                                ? QString("Pas de données enregistrées")
-                                : QString::fromStdString(lecture.erreur.message),
-                            ui::Icon::Exclamation);
+                        lecture.etat == PeopleRead::Etat::Absent
+                            ? QString("Pas de données enregistrées")
+                            : QString::fromStdString(lecture.erreur.message),
+                        ui::Icon::Exclamation);
     ouvrir_->setEnabled(false);
     supprimer_->setEnabled(false);
     return;
@@ -439,7 +439,8 @@ void Ouvrir::choisir(bool double_clic) {
   hote_.effacer();
   // Only the double-click closes the year view; the button leaves it showing.
   for (const ViewRow& v : kViews) {
-    const bool decharger = v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
+    const bool decharger =
+        v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
     if (decharger && hote_.is_open(v.vue)) hote_.unload(v.vue);
   }
   hote_.fill_boxes(to_input(personne));

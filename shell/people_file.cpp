@@ -322,9 +322,9 @@ std::optional<FileError> SaveLock::acquire(const fs::path& dossier, const LockWa
     if (attente >= wait.give_up_after) {
       const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(wait.give_up_after).count();
       return FileError{"Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
-                           dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
-                           (secondes > 1 ? " secondes" : " seconde") +
-                           ".\nRien n'a été enregistré : réessayez dans un instant."};
+                       dossier.string() + " » et n'a pas terminé après " + std::to_string(secondes) +
+                       (secondes > 1 ? " secondes" : " seconde") +
+                       ".\nRien n'a été enregistré : réessayez dans un instant."};
     }
     if (!annonce && attente >= wait.announce_after) {
       annonce = true;
@@ -429,15 +429,15 @@ std::string ligne_personne(const SavedPerson& p, Encoding encoding) {
 
 std::optional<Refusal> save_refusal(const SavedPerson& p) {
   const std::pair<zelto::Champ, const Text*> champs[] = {{zelto::Champ::Text1, &p.prenom},
-                                                          {zelto::Champ::Text2, &p.nom},
-                                                          {zelto::Champ::Text3, &p.jour},
-                                                          {zelto::Champ::Text4, &p.mois},
-                                                          {zelto::Champ::Text5, &p.annee}};
+                                                         {zelto::Champ::Text2, &p.nom},
+                                                         {zelto::Champ::Text3, &p.jour},
+                                                         {zelto::Champ::Text4, &p.mois},
+                                                         {zelto::Champ::Text5, &p.annee}};
   for (const auto& [champ, texte] : champs) {
     if (auto quoi = caractere_interdit(*texte)) {
       return Refusal{champ, std::string(nom_champ(champ)) + " contient " + *quoi +
-                              ", que le fichier des personnes enregistrées ne peut pas contenir.\n"
-                              "Rien n'a été enregistré."};
+                                ", que le fichier des personnes enregistrées ne peut pas contenir.\n"
+                                "Rien n'a été enregistré."};
     }
   }
   return std::nullopt;
@@ -555,10 +555,10 @@ PeopleRead read_people(const fs::path& dossier) {
 }
 
 std::optional<FileError> write_people(const fs::path& dossier, const std::string& ancien,
-                                              const std::string& nouveau) {
+                                      const std::string& nouveau) {
   if (dossier.empty())
     return FileError{std::string("Impossible d'écrire le fichier des personnes enregistrées : ") +
-                         kSansDossier + ".\nRien n'a été enregistré."};
+                     kSansDossier + ".\nRien n'a été enregistré."};
   // Both copies are complete on disk before either replaces anything, so a failure
   // changes neither file.
   Temporaire personnes(people_path(dossier), false);
@@ -572,7 +572,7 @@ std::optional<FileError> write_people(const fs::path& dossier, const std::string
 }
 
 std::optional<FileError> rewrite_people(const fs::path& dossier, const PeopleChange& change,
-                                            const LockWait& wait) {
+                                        const LockWait& wait) {
   if (dossier.empty()) return write_people(dossier, "", "");  // its message for a missing DataFolder
   SaveLock verrou;
   if (auto e = verrou.acquire(dossier, wait)) return e;

@@ -133,7 +133,7 @@ std::optional<Refusal> save_refusal(const SavedPerson& personne);
 // Index in `fichier.fiches` of the first record of the same person: first name and
 // surname equal, compared exactly (case, accents, inner blanks count).
 std::optional<std::size_t> find_person(const PeopleFile& fichier, const zelto::Text& prenom,
-                                            const zelto::Text& nom);
+                                       const zelto::Text& nom);
 
 // Index in `fichier.fiches` of the first record whose five fields are those of `personne`.
 std::optional<std::size_t> find_record(const PeopleFile& fichier, const SavedPerson& personne);
@@ -168,7 +168,7 @@ PeopleRead read_people(const std::filesystem::path& dossier);
 // full and flushed before either takes the place of the old file; on failure neither
 // file has changed.
 std::optional<FileError> write_people(const std::filesystem::path& dossier, const std::string& ancien,
-                                              const std::string& nouveau);
+                                      const std::string& nouveau);
 
 // How a change waits for the lock that another copy of the program holds while it saves.
 // That copy's save takes well under a second; ten seconds means it hangs (a slow network
@@ -189,7 +189,7 @@ using PeopleChange = std::function<std::optional<std::string>(const PeopleFile&)
 // `write_people` does; a missing file is an empty one. The temporary files of
 // interrupted saves are removed first. On failure nothing has changed.
 std::optional<FileError> rewrite_people(const std::filesystem::path& dossier, const PeopleChange& change,
-                                            const LockWait& wait = {});
+                                        const LockWait& wait = {});
 
 // Whether `name` is one of the temporary files the saves write beside the people file and
 // its backup ("Rovazaru.txt.<process>.<count>.tmp"), the only files a save ever removes.

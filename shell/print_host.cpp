@@ -31,7 +31,7 @@ ui::PrintFailure print_pages(PrintHost& hote, const PagesToPrint& pages) {
   const auto [prenom, nom] = hote.names();
   const QString personne = (prenom + QLatin1Char(' ') + nom).trimmed();
   ui::set_document_title(personne.isEmpty() ? QStringLiteral("Zelto")
-                                              : QStringLiteral("Zelto - ") + personne);
+                                            : QStringLiteral("Zelto - ") + personne);
 
   bool imprime = false;
   if (const ui::PrintFailure echec = add_pages(hote, pages, imprime)) {

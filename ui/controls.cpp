@@ -22,7 +22,8 @@
 namespace ui {
 
 QString control_name(const char* name, int index) {
-  return index < 0 ? QString::fromUtf8(name) : QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+  return index < 0 ? QString::fromUtf8(name)
+                   : QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
 QLabel* label(const QWidget* root, const char* name, int index) { return control<QLabel>(root, name, index); }
@@ -128,7 +129,8 @@ void build_controls(QWidget* window, std::span<const ControlSpec> table) {
     w->setFont(make_font(QString::fromUtf8(s.font.family), s.font.points, s.font.bold));
     if (s.kind != Kind::Line) w->setGeometry(px_rect(s.left, s.top, s.width, s.height));
     if (s.back_color && s.kind != Kind::Shape) set_back_color(w, *s.back_color);
-    if (s.fore_color && s.kind != Kind::Line && s.kind != Kind::Shape) set_fore_color(w, color(*s.fore_color));
+    if (s.fore_color && s.kind != Kind::Line && s.kind != Kind::Shape)
+      set_fore_color(w, color(*s.fore_color));
     w->setVisible(s.visible);
   }
 }
@@ -141,7 +143,8 @@ void clear_controls(const QWidget* root, std::span<const ControlSpec> table) {
       l->clear();
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
       t->clear();
-    if (s.clear == Clear::TextAndFore) set_fore_color(w, s.fore_color ? color(*s.fore_color) : normal_text_color());
+    if (s.clear == Clear::TextAndFore)
+      set_fore_color(w, s.fore_color ? color(*s.fore_color) : normal_text_color());
     if (s.clear == Clear::TextAndBack && s.back_color) set_back_color(w, *s.back_color);
   }
 }
@@ -258,7 +261,8 @@ void LineWidget::paintEvent(QPaintEvent*) {
   p.drawLine(d.map(a + centre), d.map(b + centre));
 }
 
-ShapeWidget::ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::optional<QColor> fill, int width)
+ShapeWidget::ShapeWidget(QWidget* parent, ShapeKind shape, QColor border, std::optional<QColor> fill,
+                         int width)
     : QWidget(parent), shape_(shape), border_(border), fill_(fill), width_(width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }

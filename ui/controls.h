@@ -60,8 +60,8 @@ struct Font {
 struct ControlSpec {
   Kind kind = Kind::Label;
   const char* name = "";
-  int index = -1;                    // element of a control array, -1 for a single control
-  const char* container = nullptr;   // objectName of the container; nullptr: the window
+  int index = -1;                   // element of a control array, -1 for a single control
+  const char* container = nullptr;  // objectName of the container; nullptr: the window
   int left = 0;
   int top = 0;
   int width = 0;   // x2 for a line

@@ -48,7 +48,7 @@ void replace_messages(MessageBoxes* m) { g_remplacement = m; }
 
 void show_check_failure(QWidget* parent, const zelto::CheckFailure& echec) {
   messages().show(parent, QString::fromStdString(echec.title), QString::fromStdString(echec.message),
-                      Icon::Exclamation);
+                  Icon::Exclamation);
 }
 
 void report_check_failure(QWidget* parent, const zelto::CheckFailure& echec, PersonBoxes& boxes) {

@@ -57,7 +57,8 @@ struct PaperDressing::State {
   }
 };
 
-PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue) : e_(std::make_unique<State>()) {
+PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue)
+    : e_(std::make_unique<State>()) {
   State& e = *e_;
   e.fenetre = &fenetre;
 
@@ -115,7 +116,8 @@ PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue) : 
 
 PaperDressing::~PaperDressing() {
   State& e = *e_;
-  for (auto it = e.visibilites.rbegin(); it != e.visibilites.rend(); ++it) it->controle->setHidden(it->cachee);
+  for (auto it = e.visibilites.rbegin(); it != e.visibilites.rend(); ++it)
+    it->controle->setHidden(it->cachee);
   for (auto it = e.fonds.rbegin(); it != e.fonds.rend(); ++it) {
     it->controle->setPalette(it->palette);
     it->controle->setAutoFillBackground(it->rempli);

@@ -4,6 +4,8 @@
 
 namespace ui {
 
-zelto::Text typed_text(const QString& s) { return s.normalized(QString::NormalizationForm_C).toStdU32String(); }
+zelto::Text typed_text(const QString& s) {
+  return s.normalized(QString::NormalizationForm_C).toStdU32String();
+}
 
 }  // namespace ui

@@ -23,8 +23,8 @@
 #include <cerrno>
 #include <cmath>
 
-#include "ui/french.h"
 #include "core/error_cause.h"
+#include "ui/french.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -92,7 +92,7 @@ class ChoixParDialogue final : public PdfFileChooser {
 
 struct Etat {
   Printers* imprimantes = nullptr;  // nullptr: CUPS
-  std::optional<QString> courante;     // read from the platform on first use
+  std::optional<QString> courante;  // read from the platform on first use
   QString fichier_pdf;
   QString title = QStringLiteral("Zelto Version Pro");
   std::unique_ptr<PrintJob> document;
@@ -165,8 +165,8 @@ std::optional<QString> complete_pdf_file_name(QWidget* parent, QString chemin) {
   chemin += QStringLiteral(".pdf");
   if (QFileInfo::exists(chemin) &&
       !messages().ask_yes_no(parent, QStringLiteral("Attention"),
-                                   QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
-                                       .arg(QDir::toNativeSeparators(chemin))))
+                             QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
+                                 .arg(QDir::toNativeSeparators(chemin))))
     return std::nullopt;
   return chemin;
 }
@@ -279,8 +279,7 @@ struct PrintJob::Etat {
   }
 };
 
-PrintJob::PrintJob(QString imprimante, QString fichier, QString titre)
-    : e_(std::make_unique<Etat>()) {
+PrintJob::PrintJob(QString imprimante, QString fichier, QString titre) : e_(std::make_unique<Etat>()) {
   e_->imprimante = std::move(imprimante);
   e_->fichier = std::move(fichier);
   e_->title = std::move(titre);
@@ -396,8 +395,7 @@ const QString& PrintJob::imprimante() const { return e_->imprimante; }
 
 PrintJob& document() {
   Etat& e = etat();
-  if (!e.document)
-    e.document = std::make_unique<PrintJob>(current_printer(), e.fichier_pdf, e.title);
+  if (!e.document) e.document = std::make_unique<PrintJob>(current_printer(), e.fichier_pdf, e.title);
   return *e.document;
 }
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "views/caractere/chart_captions.h"
 #include "views/caractere/character_chart.h"
+#include "views/caractere/chart_captions.h"
 
 namespace {
 

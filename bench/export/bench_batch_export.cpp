@@ -20,8 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string people(int n) {
-  static const char32_t* const prenoms[] = {U"Marie", U"Hélène", U"Jean-Pierre", U"Zoé", U"François", U"Anne"};
-  static const char32_t* const noms[] = {U"Dupont", U"Lefèvre", U"Martin", U"d'Aubigné", U"Bernard", U"Fabre"};
+  static const char32_t* const prenoms[] = {U"Marie", U"Hélène",   U"Jean-Pierre",
+                                            U"Zoé",   U"François", U"Anne"};
+  static const char32_t* const noms[] = {U"Dupont",    U"Lefèvre", U"Martin",
+                                         U"d'Aubigné", U"Bernard", U"Fabre"};
   std::mt19937 hasard(static_cast<unsigned>(n));
   std::string octets;
   for (int i = 0; i < n; ++i) {
@@ -44,8 +46,8 @@ void BM_ExportParPersonnes(benchmark::State& state) {
     std::ofstream sortie(dossier / "people.jsonl", std::ios::binary);
     std::ostringstream err;
     std::istringstream rien;
-    const int statut = shell::run_export({"--people", entree.string(), "--view", "all", "--today", "2024-03-01"},
-                                         rien, sortie, err);
+    const int statut = shell::run_export(
+        {"--people", entree.string(), "--view", "all", "--today", "2024-03-01"}, rien, sortie, err);
     if (statut != shell::kExitOk) state.SkipWithError(err.str().c_str());
   }
   state.counters["people"] = n;

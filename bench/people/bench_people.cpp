@@ -129,8 +129,7 @@ void BM_RecherchePersonnes(benchmark::State& state) {
   const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        recherche.rows_matching(zelto::from_utf8(kFrappes[i++ % std::size(kFrappes)])));
+    benchmark::DoNotOptimize(recherche.rows_matching(zelto::from_utf8(kFrappes[i++ % std::size(kFrappes)])));
   }
 }
 BENCHMARK(BM_RecherchePersonnes)->Unit(benchmark::kMillisecond);

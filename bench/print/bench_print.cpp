@@ -65,16 +65,25 @@ void imprimer(benchmark::State& state, ui::AnalysisWindow* (*choisir)(Fenetres&)
   }
 }
 
-void BM_Caractere(benchmark::State& s) { imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.caractere; }); }
-void BM_PlanDeVie(benchmark::State& s) { imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.plan; }); }
-void BM_Annee(benchmark::State& s) { imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.annee; }); }
-void BM_TraceDeVie(benchmark::State& s) { imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.trace; }); }
+void BM_Caractere(benchmark::State& s) {
+  imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.caractere; });
+}
+void BM_PlanDeVie(benchmark::State& s) {
+  imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.plan; });
+}
+void BM_Annee(benchmark::State& s) {
+  imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.annee; });
+}
+void BM_TraceDeVie(benchmark::State& s) {
+  imprimer(s, [](Fenetres& f) -> ui::AnalysisWindow* { return f.trace; });
+}
 
 void BM_QuatreFenetresUnDocument(benchmark::State& state) {
   Fenetres& f = fenetres();
   for (auto _ : state) {
-    for (ui::AnalysisWindow* w : {static_cast<ui::AnalysisWindow*>(f.caractere), static_cast<ui::AnalysisWindow*>(f.plan),
-                                  static_cast<ui::AnalysisWindow*>(f.annee), static_cast<ui::AnalysisWindow*>(f.trace)})
+    for (ui::AnalysisWindow* w :
+         {static_cast<ui::AnalysisWindow*>(f.caractere), static_cast<ui::AnalysisWindow*>(f.plan),
+          static_cast<ui::AnalysisWindow*>(f.annee), static_cast<ui::AnalysisWindow*>(f.trace)})
       if (w->imprimer()) state.SkipWithError("printing failed");
     if (ui::finish_document()) state.SkipWithError("printing failed");
   }

@@ -8,8 +8,8 @@
 namespace {
 
 nlohmann::ordered_json exporter(std::vector<std::string> plus) {
-  std::vector<std::string> args = {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7",
-                                   "--year", "1975", "--view", "annee"};
+  std::vector<std::string> args = {"--first-name", "Marie", "--surname", "Dupont", "--day",  "12",
+                                   "--month",      "7",     "--year",    "1975",   "--view", "annee"};
   args.insert(args.end(), plus.begin(), plus.end());
   std::ostringstream out, err;
   EXPECT_EQ(shell::run_export(args, out, err), shell::kExitOk) << err.str();

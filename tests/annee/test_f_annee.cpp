@@ -139,7 +139,7 @@ TEST_F(FenetreAnnee, MoinsNeDescendPasSous1900MaisRecalcule) {
   cliquer("Command2");
   EXPECT_EQ(texte("an"), "1900");
   EXPECT_EQ(texte("Label4"), "1901");
-  EXPECT_EQ(texte("l_ap", 0), "14/5");  // 29 + 2 + 1900 = 1931 -> 14, a karmic debt 
+  EXPECT_EQ(texte("l_ap", 0), "14/5");  // 29 + 2 + 1900 = 1931 -> 14, a karmic debt
 }
 
 TEST_F(FenetreAnnee, PlusSArreteAuDernierAn16Bits) {

@@ -39,8 +39,10 @@ TEST_F(ExempleMarie, AnneesEtMois) {
   EXPECT_EQ(r.py, 4);
   EXPECT_EQ(r.py1, 5);
   EXPECT_EQ(r.pm, (std::array<int, 16>{6, 5, 6, 7, 8, 9, 1, 11, 3, 4, 5, 6, 7, 6, 7, 8}));
-  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "5", "6", "7"}));
-  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "7", "6", "7", "8"}));
+  EXPECT_EQ(mois(c, "l_mu"),
+            (Ligne{"4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "5", "6", "7"}));
+  EXPECT_EQ(mois(c, "l_mp"),
+            (Ligne{"5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "7", "6", "7", "8"}));
 }
 
 TEST_F(ExempleMarie, ApogeesDifferencesResiduels) {
@@ -52,9 +54,9 @@ TEST_F(ExempleMarie, ApogeesDifferencesResiduels) {
   EXPECT_EQ(r.residuel_y.fin, 6);
   EXPECT_EQ(r.residuel_y1.fin, 5);
   EXPECT_EQ(r.residuel_y1.derniere_colonne, 15);
-  EXPECT_EQ(mois(c, "l_resm"), (Ligne{"11/2 (19)", "11/2 (18)", "4 (17)", "6 (16)", "8 (24)", "9 (23)", "3 (22)",
-                                      "5 (21)", "7 (20)", "9 (19)", "11/2 (18)", "4 (17)", "4 (17)", "4 (16)",
-                                      "6 (24)"}));
+  EXPECT_EQ(mois(c, "l_resm"),
+            (Ligne{"11/2 (19)", "11/2 (18)", "4 (17)", "6 (16)", "8 (24)", "9 (23)", "3 (22)", "5 (21)",
+                   "7 (20)", "9 (19)", "11/2 (18)", "4 (17)", "4 (17)", "4 (16)", "6 (24)"}));
 }
 
 TEST_F(ExempleMarie, SousCyclesAmbiancePeriodicite) {
@@ -64,10 +66,10 @@ TEST_F(ExempleMarie, SousCyclesAmbiancePeriodicite) {
   EXPECT_EQ(r.cycles[1].c1, 22);
   EXPECT_EQ(r.cycles[1].c2, 7);
   EXPECT_EQ(r.cycles[1].c3, 11);
-  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"6", "6", "6 (12) 1", "1", "1", "1", "1 (12) 22/4", "22/4", "22/4", "22/4",
-                                    "22/4 (12) 7", "7", "7", "7", "7 (12) 11/2"}));
-  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"6", "7", "8 (12) 3", "4", "5", "6", "7 (12) 1", "2", "3", "4", "5 (12) 8",
-                                     "9", "9", "1", "2 (12) 6"}));
+  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"6", "6", "6 (12) 1", "1", "1", "1", "1 (12) 22/4", "22/4", "22/4",
+                                    "22/4", "22/4 (12) 7", "7", "7", "7", "7 (12) 11/2"}));
+  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"6", "7", "8 (12) 3", "4", "5", "6", "7 (12) 1", "2", "3", "4",
+                                     "5 (12) 8", "9", "9", "1", "2 (12) 6"}));
   EXPECT_EQ(mois(c, "l_per"), (Ligne{"4", "4 (8) 5", "5", "6", "6 (23) 7", "7", "7 (12) 1", "1", "1 (3) 2",
                                      "2 (26) 3", "3", "3 (18) 4", "4", "4 (8) 5", "5"}));
   // The fifth to seventh periods fall in 2011, each one day earlier than the one before.
@@ -79,7 +81,8 @@ TEST_F(ExempleMarie, SousCyclesAmbiancePeriodicite) {
 TEST_F(ExempleMarie, LabelsDansLOrdreDeLaFenetre) {
   std::vector<std::string> attendus = {"an", "Label4", "l_au(0)", "l_au(1)", "l_ap(0)", "l_ap(1)"};
   auto tableau = [&](const char* nom, int premier, int dernier) {
-    for (int i = premier; i <= dernier; ++i) attendus.push_back(std::string(nom) + "(" + std::to_string(i) + ")");
+    for (int i = premier; i <= dernier; ++i)
+      attendus.push_back(std::string(nom) + "(" + std::to_string(i) + ")");
   };
   tableau("l_mu", 1, 15);
   tableau("l_mp", 1, 15);
@@ -115,8 +118,10 @@ TEST(AnneeVue, NeLe29Fevrier1980En2011) {
   EXPECT_EQ(ligne(c, "l_au", 0, 1), (Ligne{"4", "5"}));
   EXPECT_EQ(ligne(c, "l_ap", 0, 1), (Ligne{"8", "9"}));  // 2042 -> 8, 2043 -> 9
   // UY = 4, UY1 = 5; PY = 8 and PY1 = 9 so PM = 9, 1, 11, 3 ... 1, 2 | 1, 11, 3.
-  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "7", "6", "7", "8"}));
-  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"9", "1", "11/2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "1", "11/2", "3"}));
+  EXPECT_EQ(mois(c, "l_mu"),
+            (Ligne{"5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "7", "6", "7", "8"}));
+  EXPECT_EQ(mois(c, "l_mp"),
+            (Ligne{"9", "1", "11/2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "1", "11/2", "3"}));
   // dm = 4, xr = 4, s = 8: A = 8, 3, 11, 3; d1 = |4 - 4| = 0 is left blank, d2 = 4, d3 = 4.
   // 2012: xr = 5, s = 9: A1 = 9, d1 = 1, d3 = |1 - 5| = 4.
   EXPECT_EQ(ligne(c, "l_apog", 1, 5), (Ligne{"8", "3", "11/2", "3", "9"}));
@@ -126,17 +131,19 @@ TEST(AnneeVue, NeLe29Fevrier1980En2011) {
   EXPECT_EQ(c.at("residuan2"), (zelto::Cell{.text = "8", .width_twips = 855}));
   // January: PM(0) = 1 (7 + 12 = 19), PM(1) = 9, base 10 -> 1; 9 + 8 + d reduces to 1 on the 2nd,
   // 11th, 20th, 29th. February: PM(2) = 1, so 9, and the 19th.
-  EXPECT_EQ(mois(c, "l_resm"), (Ligne{"1 (20)", "9 (19)", "3 (18)", "5 (17)", "7 (16)", "9 (24)", "11/2 (23)",
-                                      "4 (22)", "6 (21)", "8 (20)", "9 (19)", "3 (18)", "9 (18)", "3 (17)",
-                                      "5 (16)"}));
+  EXPECT_EQ(mois(c, "l_resm"),
+            (Ligne{"1 (20)", "9 (19)", "3 (18)", "5 (17)", "7 (16)", "9 (24)", "11/2 (23)", "4 (22)",
+                   "6 (21)", "8 (20)", "9 (19)", "3 (18)", "9 (18)", "3 (17)", "5 (16)"}));
   // C1 = 1980 -> 9 in every cycle; S reduces to 4. Cycle 2010: C2 = 2006 -> 8, C3 = 17 -> 8.
   // Cycle 2011: C2 = 9, C3 = 9, so its fifth and ninth months change nothing and show no day.
-  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"8", "8 (29) 9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}));
-  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"7", "8 (29) 9", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "1", "2", "3"}));
+  EXPECT_EQ(mois(c, "l_sc"),
+            (Ligne{"8", "8 (29) 9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}));
+  EXPECT_EQ(mois(c, "l_amb"),
+            (Ligne{"7", "8 (29) 9", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "1", "2", "3"}));
   // From 28 February: the last day of the month, so February keeps 7 and March shows 1.
   // Starts: 28/2, 22/4, 14/6, 6/8, 28/9, 20/11 and 11/1 (12/1/2012 moved back one day).
-  EXPECT_EQ(mois(c, "l_per"), (Ligne{"6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5",
-                                     "5", "5 (20) 6", "6", "6 (11) 7", "7", "1"}));
+  EXPECT_EQ(mois(c, "l_per"), (Ligne{"6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4",
+                                     "4 (28) 5", "5", "5 (20) 6", "6", "6 (11) 7", "7", "1"}));
 }
 
 TEST(AnneeVue, AnneePersonnelle1) {
@@ -159,11 +166,11 @@ TEST(AnneeVue, NeLePremierDuMois) {
   // 1 March 1990, S = 1994; C1 = 1990 -> 19 -> 1, C2 of 2009/2010/2011 = 6/7/8, C3 = 7/8/9.
   const zelto::Captions c = captions(compute(naissance(1, 3, 1990), 2010, 2010));
   // The first period starts on 1 March: March shows 1 alone.
-  EXPECT_EQ(mois(c, "l_per"), (Ligne{"6 (12) 7", "7", "1", "1 (23) 2", "2", "2 (15) 3", "3", "3 (7) 4", "4 (29) 5",
-                                     "5", "5 (21) 6", "6", "6 (12) 7", "7", "1"}));
+  EXPECT_EQ(mois(c, "l_per"), (Ligne{"6 (12) 7", "7", "1", "1 (23) 2", "2", "2 (15) 3", "3", "3 (7) 4",
+                                     "4 (29) 5", "5", "5 (21) 6", "6", "6 (12) 7", "7", "1"}));
   // The sub-cycles still change on the first, and say so.
-  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"7", "7", "7 (1) 1", "1", "1", "1", "1 (1) 7", "7", "7", "7", "7 (1) 8", "8", "8",
-                                    "8", "8 (1) 1"}));
+  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"7", "7", "7 (1) 1", "1", "1", "1", "1 (1) 7", "7", "7", "7", "7 (1) 8",
+                                    "8", "8", "8", "8 (1) 1"}));
 }
 
 TEST(AnneeVue, AnneeAfficheeAutreQueLAnneeDeLHorloge) {
@@ -182,8 +189,8 @@ TEST(AnneeVue, AnneeAfficheeAutreQueLAnneeDeLHorloge) {
   // sixth period would begin on 1 April 2012 and moves back to 31 March, the last day of the
   // month, so March keeps 5 and April shows 6.
   const zelto::Captions c2011 = captions(compute(kMarie, 2010, 2011));
-  EXPECT_EQ(mois(c2011, "l_per"), (Ligne{"4", "4 (8) 5", "5", "6", "6 (22) 7", "7", "7 (12) 1", "1", "1 (3) 2",
-                                         "2 (26) 3", "3", "3 (18) 4", "4", "4 (8) 5", "5"}));
+  EXPECT_EQ(mois(c2011, "l_per"), (Ligne{"4", "4 (8) 5", "5", "6", "6 (22) 7", "7", "7 (12) 1", "1",
+                                         "1 (3) 2", "2 (26) 3", "3", "3 (18) 4", "4", "4 (8) 5", "5"}));
   const zelto::Captions c2010 = captions(compute(kMarie, 2010, 2010));
   for (const char* nom : {"l_mu", "l_mp", "l_sc", "l_amb", "l_resm"})
     EXPECT_EQ(mois(c2011, nom), mois(c2010, nom)) << nom;
@@ -195,8 +202,10 @@ TEST(AnneeVue, AnneeUniverselleMaitreGardeeAnneePersonnelleReduite) {
   const zelto::Captions c = captions(compute(naissance(11, 7, 1980), 2009, 2009));
   EXPECT_EQ(ligne(c, "l_au", 0, 1), (Ligne{"11/2", "3"}));
   EXPECT_EQ(ligne(c, "l_ap", 0, 1), (Ligne{"11/2", "3"}));
-  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "22/4", "5", "4", "5", "6"}));
-  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "4", "5", "6"}));
+  EXPECT_EQ(mois(c, "l_mu"),
+            (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "22/4", "5", "4", "5", "6"}));
+  EXPECT_EQ(mois(c, "l_mp"),
+            (Ligne{"3", "4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "4", "5", "6"}));
 }
 
 TEST(AnneeVue, NeLe1erDecembreAnneeAfficheeAvantLHorloge) {
@@ -205,8 +214,10 @@ TEST(AnneeVue, NeLe1erDecembreAnneeAfficheeAvantLHorloge) {
   // 2015 -> 8, 2016 -> 9; 2028 -> 12 -> 3, 2029 -> 13/4. PYp = 2, PY = 3, PY1 = 4.
   EXPECT_EQ(ligne(c, "l_au", 0, 1), (Ligne{"8", "9"}));
   EXPECT_EQ(ligne(c, "l_ap", 0, 1), (Ligne{"3", "13/4"}));
-  EXPECT_EQ(mois(c, "l_mu"), (Ligne{"9", "1", "11/2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "1", "11/2", "3"}));
-  EXPECT_EQ(mois(c, "l_mp"), (Ligne{"4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "5", "6", "7"}));
+  EXPECT_EQ(mois(c, "l_mu"),
+            (Ligne{"9", "1", "11/2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "1", "11/2", "3"}));
+  EXPECT_EQ(mois(c, "l_mp"),
+            (Ligne{"4", "5", "6", "7", "8", "9", "1", "11/2", "3", "4", "5", "6", "5", "6", "7"}));
   // dm = 4; 2015: xr = 8, s = 3: A = 3, 7, 1, 11; d1 = 4, d2 = 1, d3 = 3.
   // 2016: xr = 9, s = 4: A1 = 13 -> 4, d1 = 5, d2 = 0, d3 = 5.
   EXPECT_EQ(ligne(c, "l_apog", 1, 5), (Ligne{"3", "7", "1", "11/2", "4"}));
@@ -216,20 +227,20 @@ TEST(AnneeVue, NeLe1erDecembreAnneeAfficheeAvantLHorloge) {
   EXPECT_EQ(c.at("residuan2"), (zelto::Cell{.text = "7", .width_twips = 2775}));
   // PM(0) = 14 -> 5, PM = 4 5 6 7 8 9 1 11 3 4 5 6 | 5 6 7. January: 5 + 4 = 9, 4 + 3 + d
   // reduces to 1 on the 3rd, 12th, 21st.
-  EXPECT_EQ(mois(c, "l_resm"), (Ligne{"9 (21)", "9 (20)", "11/2 (19)", "4 (18)", "6 (17)", "8 (16)", "9 (24)",
-                                      "3 (23)", "5 (22)", "7 (21)", "9 (20)", "11/2 (19)", "11/2 (19)", "11/2 (18)",
-                                      "4 (17)"}));
+  EXPECT_EQ(mois(c, "l_resm"),
+            (Ligne{"9 (21)", "9 (20)", "11/2 (19)", "4 (18)", "6 (17)", "8 (16)", "9 (24)", "3 (23)",
+                   "5 (22)", "7 (21)", "9 (20)", "11/2 (19)", "11/2 (19)", "11/2 (18)", "4 (17)"}));
   // C1 = 1990 -> 19 -> 1. Cycle 2014: C2 = 2009 -> 11, C3 = 2 + 1 = 3; cycle 2015: C2 = 3, C3 = 4.
   // The cycle of 2014 starts in December 2014: its fifth month is April, its ninth August.
-  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"1", "1", "1", "1 (1) 11/2", "11/2", "11/2", "11/2", "11/2 (1) 3", "3", "3", "3",
-                                    "3 (1) 1", "1", "1", "1"}));
+  EXPECT_EQ(mois(c, "l_sc"), (Ligne{"1", "1", "1", "1 (1) 11/2", "11/2", "11/2", "11/2", "11/2 (1) 3", "3",
+                                    "3", "3", "3 (1) 1", "1", "1", "1"}));
   // April: reduire(3 + 4) + 3 + 1 = 11 -> 2, + 11 instead = 21 -> 3.
-  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"8", "9", "1", "2 (1) 3", "4", "5", "6", "7 (1) 8", "9", "1", "2", "3 (1) 1",
-                                     "1", "2", "3"}));
+  EXPECT_EQ(mois(c, "l_amb"), (Ligne{"8", "9", "1", "2 (1) 3", "4", "5", "6", "7 (1) 8", "9", "1", "2",
+                                     "3 (1) 1", "1", "2", "3"}));
   // In 2024 from 1 December: 1/12, then 23/1 -> 22/1, 16/3 -> 15/3, 7/5 -> 6/5, 28/6 -> 27/6,
   // 19/8 -> 18/8, 10/10 -> 9/10 (2025 each time, one more day back at every step).
-  EXPECT_EQ(mois(c, "l_per"), (Ligne{"1 (22) 2", "2", "2 (15) 3", "3", "3 (6) 4", "4 (27) 5", "5", "5 (18) 6", "6",
-                                     "6 (9) 7", "7", "1", "1 (22) 2", "2", "2 (15) 3"}));
+  EXPECT_EQ(mois(c, "l_per"), (Ligne{"1 (22) 2", "2", "2 (15) 3", "3", "3 (6) 4", "4 (27) 5", "5", "5 (18) 6",
+                                     "6", "6 (9) 7", "7", "1", "1 (22) 2", "2", "2 (15) 3"}));
 }
 
 TEST(AnneeVue, PeriodiciteFinsDeMoisEtAnneeSuivante) {
@@ -240,19 +251,28 @@ TEST(AnneeVue, PeriodiciteFinsDeMoisEtAnneeSuivante) {
   const Cas cas[] = {
       // 31 January 2024 is the month's last day: January keeps 7. Then 24/3, 16/5, 8/7, 30/8
       // (not August's last day), 22/10, 14/12; January stays 7 as December's fill finds it written.
-      {31, 1, 2024, {"7", "1", "1 (24) 2", "2", "2 (16) 3", "3", "3 (8) 4", "4 (30) 5", "5", "5 (22) 6", "6",
-                     "6 (14) 7"}},
+      {31,
+       1,
+       2024,
+       {"7", "1", "1 (24) 2", "2", "2 (16) 3", "3", "3 (8) 4", "4 (30) 5", "5", "5 (22) 6", "6", "6 (14) 7"}},
       // 31 April becomes 30 April, the last day. Then 22/6, 14/8, 6/10, 28/11, 20/1/2024 -> 19/1,
       // 12/3/2024 -> 11/3 (two days back in all; 2024 is a leap year).
-      {31, 4, 2023, {"5 (19) 6", "6", "6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5",
-                     "5"}},
+      {31,
+       4,
+       2023,
+       {"5 (19) 6", "6", "6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5", "5"}},
       // 31 February becomes 29 February in a leap clock year, the last day: February keeps 7.
-      {31, 2, 2024, {"6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5", "5", "5 (20) 6",
-                     "6"}},
+      {31,
+       2,
+       2024,
+       {"6 (11) 7", "7", "1", "1 (22) 2", "2", "2 (14) 3", "3", "3 (6) 4", "4 (28) 5", "5", "5 (20) 6", "6"}},
       // From 15 November 2010: 7/1/2011 -> 6/1, 28/2 -> 27/2 (no longer February's last day),
       // 21/4 -> 20/4, 12/6 -> 11/6, 3/8 -> 2/8, 24/9 -> 23/9.
-      {15, 11, 2010, {"1 (6) 2", "2 (27) 3", "3", "3 (20) 4", "4", "4 (11) 5", "5", "5 (2) 6", "6 (23) 7", "7",
-                      "7 (15) 1", "1"}},
+      {15,
+       11,
+       2010,
+       {"1 (6) 2", "2 (27) 3", "3", "3 (20) 4", "4", "4 (11) 5", "5", "5 (2) 6", "6 (23) 7", "7", "7 (15) 1",
+        "1"}},
   };
   for (const Cas& k : cas) {
     Ligne attendue = k.periodicite;
@@ -266,8 +286,8 @@ TEST(AnneeVue, DernierJour) {
   struct Cas {
     int mois, annee, jours;
   };
-  for (const Cas& k : {Cas{2, 1900, 28}, Cas{2, 2000, 29}, Cas{2, 2011, 28}, Cas{2, 2012, 29}, Cas{12, 2011, 31},
-                       Cas{4, 2012, 30}, Cas{1, 1900, 31}})
+  for (const Cas& k : {Cas{2, 1900, 28}, Cas{2, 2000, 29}, Cas{2, 2011, 28}, Cas{2, 2012, 29},
+                       Cas{12, 2011, 31}, Cas{4, 2012, 30}, Cas{1, 1900, 31}})
     EXPECT_EQ(dernierjour(k.mois, k.annee), k.jours) << k.mois << "/" << k.annee;
 }
 

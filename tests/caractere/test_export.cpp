@@ -14,8 +14,8 @@ nlohmann::ordered_json exporter(std::vector<std::string> args, int statut_attend
 }
 
 std::vector<std::string> marie(const char* jour = "12", const char* vue = "caractere") {
-  return {"--first-name", "Marie", "--surname", "Dupont", "--day", jour, "--month", "7", "--year", "1975",
-          "--today", "2010-06-01", "--view", vue};
+  return {"--first-name", "Marie", "--surname", "Dupont",     "--day",  jour, "--month", "7",
+          "--year",       "1975",  "--today",   "2010-06-01", "--view", vue};
 }
 
 TEST(ExportCaractere, MarieDupont) {

@@ -130,8 +130,8 @@ TEST_F(FenetreCaractere, FenetreCadresEtLabelsEnTwips) {
   EXPECT_FALSE(l("ltitre")->isVisibleTo(fenetre_));
   EXPECT_TRUE(l("ltitre")->font().bold());
   EXPECT_EQ(l("ltitre")->font().pointSizeF(), 12);
-  for (const char* ligne : {"Line1", "Line2", "Line3", "Line4", "Line15", "Line16", "Line20", "Line21", "Line22",
-                            "Line23", "Line24"})
+  for (const char* ligne : {"Line1", "Line2", "Line3", "Line4", "Line15", "Line16", "Line20", "Line21",
+                            "Line22", "Line23", "Line24"})
     EXPECT_NE(ui::control<ui::LineWidget>(fenetre_, ligne), nullptr) << ligne;
   for (const char* forme : {"Shape1", "Shape2", "Shape3"})
     EXPECT_NE(ui::control<ui::ShapeWidget>(fenetre_, forme), nullptr) << forme;
@@ -177,11 +177,12 @@ TEST_F(FenetreCaractere, ChiffresSousLeursLettres) {
 
 TEST_F(FenetreCaractere, AucunTexteCoupe) {
   using Saisie = std::array<const char*, 5>;
-  for (const auto& p : {Saisie{"Marie", "Dupont", "12", "7", "1975"}, Saisie{"Jean-Pierre", "Martin", "3", "11", "1988"},
-                        // Consonants 11 x 2 = 22: the consonant number shows 22/4 in large type.
-                        Saisie{"Bbbbbbbbbbb", "Aaaaaaaaaaa", "29", "11", "1999"},
-                        // Names longer than their column at the design size.
-                        Saisie{"Marie-Hélène Françoise", "d'Aubigné de la Tour Dupontel", "29", "11", "1988"}}) {
+  for (const auto& p :
+       {Saisie{"Marie", "Dupont", "12", "7", "1975"}, Saisie{"Jean-Pierre", "Martin", "3", "11", "1988"},
+        // Consonants 11 x 2 = 22: the consonant number shows 22/4 in large type.
+        Saisie{"Bbbbbbbbbbb", "Aaaaaaaaaaa", "29", "11", "1999"},
+        // Names longer than their column at the design size.
+        Saisie{"Marie-Hélène Françoise", "d'Aubigné de la Tour Dupontel", "29", "11", "1988"}}) {
     saisir(p[0], p[1], p[2], p[3], p[4]);
     fenetre_->calcul();
     for (QLabel* label : fenetre_->findChildren<QLabel*>()) {
@@ -249,8 +250,14 @@ TEST_F(FenetreCaractere, DatesVidesLeNomSeul) {
   EXPECT_EQ(personne_.totals.date, 0);
   EXPECT_EQ(texte("l_prenom"), "JEAN");
   EXPECT_EQ(texte("naiss", 3), "M = 4");
-  for (const auto& [nom, index] : {std::pair{"synth", 3}, {"synth", 8}, {"vie", 0}, {"vie", 10}, {"naiss", 2},
-                                   {"naiss", 5}, {"naiss", 12}, {"inclu", 9}})
+  for (const auto& [nom, index] : {std::pair{"synth", 3},
+                                   {"synth", 8},
+                                   {"vie", 0},
+                                   {"vie", 10},
+                                   {"naiss", 2},
+                                   {"naiss", 5},
+                                   {"naiss", 12},
+                                   {"inclu", 9}})
     EXPECT_EQ(texte(nom, index), "") << nom << index;
 
   // A person never dated before: nothing to show for the date, and nothing breaks.
@@ -269,8 +276,8 @@ TEST_F(FenetreCaractere, EffacerVideCeQuIlListe) {
   const struct {
     const char* nom;
     int premier, dernier;
-  } effaces[] = {{"Grille", 1, 9}, {"synth", 1, 8}, {"vie", 0, 10}, {"np", 0, 35},   {"inclu", 0, 6},
-                 {"inclu", 8, 9},  {"naiss", 0, 13}, {"lettres", 0, 11}};
+  } effaces[] = {{"Grille", 1, 9}, {"synth", 1, 8}, {"vie", 0, 10},   {"np", 0, 35},
+                 {"inclu", 0, 6},  {"inclu", 8, 9}, {"naiss", 0, 13}, {"lettres", 0, 11}};
   for (const auto& e : effaces)
     for (int i = e.premier; i <= e.dernier; ++i) EXPECT_EQ(texte(e.nom, i), "") << e.nom << i;
   EXPECT_EQ(texte("l_prenom"), "");

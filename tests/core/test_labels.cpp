@@ -10,8 +10,8 @@ namespace {
 
 namespace l {
 inline constexpr LabelGroup Grille{.name = "Grille", .first = 1, .last = 3};
-inline constexpr LabelGroup inclu{.name = "inclu", .first = 6, .last = 9, .slot = Grille.next_slot(), .hole_first = 7,
-                                  .hole_last = 7};
+inline constexpr LabelGroup inclu{
+    .name = "inclu", .first = 6, .last = 9, .slot = Grille.next_slot(), .hole_first = 7, .hole_last = 7};
 inline constexpr auto tri1 = single_after(inclu, "tri1");
 }  // namespace l
 

@@ -12,10 +12,9 @@ struct CasValeur {
 
 TEST(Lettres, ValeurLettre) {
   const CasValeur cas[] = {
-      {U"", 0},  {U"a", 1}, {U"Z", 8},  {U"Marie", 4}, {U"é", 5}, {U"È", 5}, {U"ê", 5},
-      {U"Ç", 3}, {U"ô", 6}, {U"ë", 0},  {U"û", 0},     {U"œ", 0}, {U"-", 0}, {U"i", 9},
-      {U"r", 9}, {U"J", 1}, {U"à", 1},  {U"Â", 1},     {U"î", 9}, {U"ù", 3}, {U"ä", 0},
-      {U"ÿ", 0}, {U"æ", 0}, {U"7", 0},  {U"ł", 0},     {U"日", 0},
+      {U"", 0},  {U"a", 1}, {U"Z", 8}, {U"Marie", 4}, {U"é", 5}, {U"È", 5}, {U"ê", 5}, {U"Ç", 3},  {U"ô", 6},
+      {U"ë", 0}, {U"û", 0}, {U"œ", 0}, {U"-", 0},     {U"i", 9}, {U"r", 9}, {U"J", 1}, {U"à", 1},  {U"Â", 1},
+      {U"î", 9}, {U"ù", 3}, {U"ä", 0}, {U"ÿ", 0},     {U"æ", 0}, {U"7", 0}, {U"ł", 0}, {U"日", 0},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(valeur_lettre(c.texte), c.valeur) << to_utf8(c.texte);
@@ -68,12 +67,9 @@ struct CasSommes {
 
 TEST(Lettres, Sommes) {
   const CasSommes cas[] = {
-      {U"Hélène", 5, 26, 31},
-      {U"Jean-Luc", 1 + 5 + 3, 1 + 5 + 3 + 3, 1 + 5 + 1 + 5 + 3 + 3 + 3},
-      {U"MarieDupont", 24, 31, 55},
-      {U"", 0, 0, 0},
-      {U"d'Arc", 1, 4 + 9 + 3, 17},
-      {U"Zoë", 6, 8, 14},  // ë is a non-vowel worth 0
+      {U"Hélène", 5, 26, 31},       {U"Jean-Luc", 1 + 5 + 3, 1 + 5 + 3 + 3, 1 + 5 + 1 + 5 + 3 + 3 + 3},
+      {U"MarieDupont", 24, 31, 55}, {U"", 0, 0, 0},
+      {U"d'Arc", 1, 4 + 9 + 3, 17}, {U"Zoë", 6, 8, 14},  // ë is a non-vowel worth 0
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(to_utf8(c.texte));

@@ -52,7 +52,7 @@ TEST(ControleCaractere, MessagesFocusEtOrdre) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(to_utf8(c.entree.prenom + U"|" + c.entree.nom + U"|" + c.entree.jour + U"|" + c.entree.mois +
-                           U"|" + c.entree.annee));
+                         U"|" + c.entree.annee));
     PersonRecord stockee;
     const CheckOutcome r = verifier_caractere(c.entree, stockee);
     if (!c.message) {
@@ -71,7 +71,8 @@ TEST(ControleCaractere, ValeursStockeesArrondiesVersPair) {
     const char* jour;
     int stocke;
   };
-  for (const Cas c : {Cas{"1.5", 2}, Cas{"2.5", 2}, Cas{" 05 ", 5}, Cas{"12,5", 12}, Cas{"+3", 3}, Cas{"3e0", 3}}) {
+  for (const Cas c :
+       {Cas{"1.5", 2}, Cas{"2.5", 2}, Cas{" 05 ", 5}, Cas{"12,5", 12}, Cas{"+3", 3}, Cas{"3e0", 3}}) {
     PersonRecord stockee;
     ASSERT_TRUE(verifier_caractere(saisie("A", "B", c.jour, "7", "1975"), stockee).ok()) << c.jour;
     EXPECT_EQ(stockee.jour, c.stocke) << c.jour;

@@ -22,8 +22,8 @@ TEST(Reductions, SommeChiffres) {
 }
 
 TEST(Reductions, Reduire) {
-  for (const auto& c : {CasNombre{0, 0}, CasNombre{7, 7}, CasNombre{29, 2}, CasNombre{1985, 5}, CasNombre{19, 1},
-                        CasNombre{-5, 5}, CasNombre{9999999, 9}, CasNombre{10, 1}})
+  for (const auto& c : {CasNombre{0, 0}, CasNombre{7, 7}, CasNombre{29, 2}, CasNombre{1985, 5},
+                        CasNombre{19, 1}, CasNombre{-5, 5}, CasNombre{9999999, 9}, CasNombre{10, 1}})
     EXPECT_EQ(reduire(c.x), c.attendu) << c.x;
 }
 
@@ -34,14 +34,14 @@ TEST(Reductions, ReduireMaitre) {
 }
 
 TEST(Reductions, Reduire99) {
-  for (const auto& c : {CasNombre{1985, 23}, CasNombre{99, 99}, CasNombre{100, 1}, CasNombre{199, 19},
-                        CasNombre{0, 0}})
+  for (const auto& c :
+       {CasNombre{1985, 23}, CasNombre{99, 99}, CasNombre{100, 1}, CasNombre{199, 19}, CasNombre{0, 0}})
     EXPECT_EQ(reduire_99(c.x), c.attendu) << c.x;
 }
 
 TEST(Reductions, TexteMaitre) {
-  for (const auto& c : {CasTexte{29, "11/2"}, CasTexte{1975, "22/4"}, CasTexte{9996, "33/6"}, CasTexte{1985, "5"},
-                        CasTexte{0, ""}, CasTexte{33, "33/6"}})
+  for (const auto& c : {CasTexte{29, "11/2"}, CasTexte{1975, "22/4"}, CasTexte{9996, "33/6"},
+                        CasTexte{1985, "5"}, CasTexte{0, ""}, CasTexte{33, "33/6"}})
     EXPECT_EQ(texte_maitre(c.x), c.attendu) << c.x;
 }
 
@@ -52,9 +52,9 @@ TEST(Reductions, Texte22) {
 }
 
 TEST(Reductions, TexteKarmique) {
-  for (const auto& c : {CasTexte{10, "1"}, CasTexte{49, "13/4"}, CasTexte{1940, "14/5"}, CasTexte{1960, "16/7"},
-                        CasTexte{1990, "19/1"}, CasTexte{1984, "22/4"}, CasTexte{1985, "5"}, CasTexte{13, "13/4"},
-                        CasTexte{0, ""}, CasTexte{29, "11/2"}})
+  for (const auto& c : {CasTexte{10, "1"}, CasTexte{49, "13/4"}, CasTexte{1940, "14/5"},
+                        CasTexte{1960, "16/7"}, CasTexte{1990, "19/1"}, CasTexte{1984, "22/4"},
+                        CasTexte{1985, "5"}, CasTexte{13, "13/4"}, CasTexte{0, ""}, CasTexte{29, "11/2"}})
     EXPECT_EQ(texte_karmique(c.x), c.attendu) << c.x;
   // A large sum never passes for a karmic debt by wrapping into 16 bits (65549 = 65536 + 13).
   EXPECT_EQ(texte_karmique(65549), "11/2");
@@ -68,7 +68,8 @@ TEST(Reductions, ChaineReduction) {
 
 TEST(Reductions, DetteKarmique) {
   for (int n = -20; n <= 40; ++n)
-    EXPECT_EQ(est_dette_karmique(static_cast<std::int16_t>(n)), n == 13 || n == 14 || n == 16 || n == 19) << n;
+    EXPECT_EQ(est_dette_karmique(static_cast<std::int16_t>(n)), n == 13 || n == 14 || n == 16 || n == 19)
+        << n;
 }
 
 TEST(Numeraux, ChiffreRomainEtTexteNombre) {

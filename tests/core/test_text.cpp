@@ -11,7 +11,9 @@ TEST(Text, Utf8AllerRetour) {
   }
   EXPECT_EQ(from_utf8("H\xC3\xA9"), U"Hé");
   EXPECT_EQ(from_utf8("a\xC3"), U"a\uFFFD");  // truncated sequence
-  EXPECT_EQ(from_utf8("\xFF" "b"), U"\uFFFDb");
+  EXPECT_EQ(from_utf8("\xFF"
+                      "b"),
+            U"\uFFFDb");
 }
 
 TEST(Text, Cp1252CodesEtCaracteresHorsPage) {

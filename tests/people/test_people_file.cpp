@@ -127,14 +127,12 @@ TEST(FichierPersonnes, RemplaceSeulementLaPremiereFiche) {
 TEST(FichierPersonnes, IdentiteExacteSurPrenomEtNom) {
   const PeopleFile f = parse_people("\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n");
   EXPECT_EQ(find_person(f, U"Marie", U"Dupont"), 0u);
-  for (const auto& [prenom, nom] :
-       std::vector<std::pair<zelto::Text, zelto::Text>>{{U"Marie", U"DUPONT"},
-                                                          {U"marie", U"Dupont"},
-                                                          {U"Marié", U"Dupont"},
-                                                          {U"Marie", U"Du pont"},
-                                                          {U"Dupont", U"Marie"}}) {
-    EXPECT_FALSE(find_person(f, prenom, nom))
-        << zelto::to_utf8(prenom) << " " << zelto::to_utf8(nom);
+  for (const auto& [prenom, nom] : std::vector<std::pair<zelto::Text, zelto::Text>>{{U"Marie", U"DUPONT"},
+                                                                                    {U"marie", U"Dupont"},
+                                                                                    {U"Marié", U"Dupont"},
+                                                                                    {U"Marie", U"Du pont"},
+                                                                                    {U"Dupont", U"Marie"}}) {
+    EXPECT_FALSE(find_person(f, prenom, nom)) << zelto::to_utf8(prenom) << " " << zelto::to_utf8(nom);
   }
   EXPECT_EQ(content_after_save(f, {U"DUPONT", U"Marie", U"1", U"1", U"1"}),
             f.octets + "\"DUPONT\",\"Marie\",\"1\",\"1\",\"1\"\r\n");
@@ -338,8 +336,7 @@ TEST(EcriturePersonnes, DisquePleinNeChangeRien) {
 std::string fichier_de(int n) {
   std::string octets;
   for (int i = 0; i < n; ++i)
-    octets +=
-        ligne_personne({U"Nom" + zelto::from_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
+    octets += ligne_personne({U"Nom" + zelto::from_utf8(std::to_string(i)), U"Prénom", U"1", U"2", U"1950"});
   return octets;
 }
 
@@ -362,8 +359,7 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
       PeopleRead lu = read_people(d.chemin());
-      const auto e =
-          write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout));
+      const auto e = write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout));
       ::_exit(e ? 1 : 0);
     }
     // Kill the child as soon as the temporary copy of the people file appears.
@@ -409,8 +405,7 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
 
   // The next save works normally over what the killed one left.
   PeopleRead lu = read_people(d.chemin());
-  ASSERT_FALSE(
-      write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout)));
+  ASSERT_FALSE(write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout)));
   EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), nouveau);
   EXPECT_EQ(lire_octets(d / "Rovazaru.bak"), ancien);
 }
@@ -453,8 +448,7 @@ TEST(FichierPersonnes, CrSeulFinitLaLigne) {
   const PeopleFile court = parse_people("\"a\"\r");
   ASSERT_EQ(court.lignes.size(), 1u);
   EXPECT_TRUE(court.lignes[0].terminee);
-  const PeopleFile apres =
-      parse_people(content_after_save(court, {U"N", U"n", U"1", U"1", U"1"}));
+  const PeopleFile apres = parse_people(content_after_save(court, {U"N", U"n", U"1", U"1", U"1"}));
   EXPECT_EQ(apres.octets, "\"a\"\r\"N\",\"n\",\"1\",\"1\",\"1\"\r\n");
   EXPECT_EQ(apres.personnes(), (std::vector<SavedPerson>{{U"N", U"n", U"1", U"1", U"1"}}));
 }

@@ -126,7 +126,8 @@ TEST_F(FenetreEtPersonnes, BoutonOuvrirRemplitLesBoitesEtFermeCaractereEtPlan) {
   ferme_et_ouvre(Vue::Plan, false);
   ferme_et_ouvre(Vue::Trace, true);
   ferme_et_ouvre(Vue::Annee, true);
-  EXPECT_EQ(journal.appels, (std::vector<std::string>{"caractere.decharge", "plan.decharge"}));  // nothing computed
+  EXPECT_EQ(journal.appels,
+            (std::vector<std::string>{"caractere.decharge", "plan.decharge"}));  // nothing computed
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(dialogue(), nullptr);
 }

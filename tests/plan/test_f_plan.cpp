@@ -107,9 +107,9 @@ TEST_F(FenetrePlan, CalculMontreLeCycleDuJour) {
 TEST_F(FenetrePlan, LaFenetreMontreCeQueLExportImprime) {
   fenetre_.calcul();
   std::ostringstream out, err;
-  ASSERT_EQ(shell::run_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month",
-                                    "7", "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
-                                   out, err),
+  ASSERT_EQ(shell::run_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month", "7",
+                               "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
+                              out, err),
             0)
       << err.str();
   const auto doc = nlohmann::ordered_json::parse(out.str());

@@ -45,14 +45,16 @@ PdfLu lire_pdf(const QString& chemin) {
   r.chemin = chemin;
   int statut = 0;
   QByteArray erreurs;
-  const QString info = QString::fromUtf8(lancer("pdfinfo", {"-f", "1", "-l", "9999", chemin}, 30000, &statut, &erreurs));
+  const QString info =
+      QString::fromUtf8(lancer("pdfinfo", {"-f", "1", "-l", "9999", chemin}, 30000, &statut, &erreurs));
   if (statut != 0) {
     r.erreur = QStringLiteral("pdfinfo %1 : %2").arg(statut).arg(QString::fromUtf8(erreurs));
     return r;
   }
   static const QRegularExpression taille(R"(^Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+) pts)",
                                          QRegularExpression::MultilineOption);
-  static const QRegularExpression rotation(R"(^Page\s+(\d+) rot:\s+(\d+))", QRegularExpression::MultilineOption);
+  static const QRegularExpression rotation(R"(^Page\s+(\d+) rot:\s+(\d+))",
+                                           QRegularExpression::MultilineOption);
   for (auto it = taille.globalMatch(info); it.hasNext();) {
     const auto m = it.next();
     r.pages.emplace_back(m.captured(2).toDouble(), m.captured(3).toDouble());

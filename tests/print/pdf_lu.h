@@ -17,10 +17,10 @@ struct Mot {
 };
 
 struct PdfLu {
-  QString erreur;                 // empty when the file could be read
-  std::vector<QSizeF> pages;      // size in points of each page, as displayed (rotation applied)
+  QString erreur;                      // empty when the file could be read
+  std::vector<QSizeF> pages;           // size in points of each page, as displayed (rotation applied)
   std::vector<std::vector<Mot>> mots;  // the words of each page
-  QString texte;                  // the whole text, lines kept (pdftotext -layout)
+  QString texte;                       // the whole text, lines kept (pdftotext -layout)
 
   int nombre_pages() const { return static_cast<int>(pages.size()); }
   // The words of a page that read `texte` (one word, no blank).

@@ -57,7 +57,8 @@ void verifier_page_a4_paysage(const PdfLu& pdf, int page, const QString& mot_du_
   ASSERT_EQ(mots.size(), 1u) << mot_du_titre.toStdString();
   const QRectF boite = mots[0].boite;
   EXPECT_EQ(taille.width() > taille.height(), boite.width() > boite.height());
-  for (const auto& m : pdf.mots.at(page)) EXPECT_TRUE(QRectF(QPointF(0, 0), taille).contains(m.boite)) << m.texte.toStdString();
+  for (const auto& m : pdf.mots.at(page))
+    EXPECT_TRUE(QRectF(QPointF(0, 0), taille).contains(m.boite)) << m.texte.toStdString();
 }
 
 class Cups : public ::testing::Test {
@@ -83,7 +84,8 @@ class Cups : public ::testing::Test {
     dialogue = new shell::FImprimer(hote);
     dialogue->show();
     for (const char* nom : cases) ui::control<QCheckBox>(dialogue.data(), nom)->setChecked(true);
-    if (!imprimante.isNull()) ui::control<QComboBox>(dialogue.data(), "cboPrinterList")->setEditText(imprimante);
+    if (!imprimante.isNull())
+      ui::control<QComboBox>(dialogue.data(), "cboPrinterList")->setEditText(imprimante);
     ui::control<QPushButton>(dialogue.data(), "OKButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -117,8 +119,10 @@ TEST_F(Cups, OkPrintsTheTickedWindowsAsOneJobOnTheDefaultQueue) {
   verifier_page_a4_paysage(pdf, 1, "Plan");
   verifier_page_a4_paysage(pdf, 2, "Année");
   const QString texte = pdf.texte;
-  EXPECT_LT(texte.indexOf("Zelto Pro - Caractère - Marie Dupont"), texte.indexOf("Zelto Pro - Plan de vie - Marie Dupont"));
-  EXPECT_LT(texte.indexOf("Zelto Pro - Plan de vie - Marie Dupont"), texte.indexOf("Zelto Pro - Année - Marie Dupont"));
+  EXPECT_LT(texte.indexOf("Zelto Pro - Caractère - Marie Dupont"),
+            texte.indexOf("Zelto Pro - Plan de vie - Marie Dupont"));
+  EXPECT_LT(texte.indexOf("Zelto Pro - Plan de vie - Marie Dupont"),
+            texte.indexOf("Zelto Pro - Année - Marie Dupont"));
   EXPECT_GE(texte.indexOf("Zelto Pro - Caractère - Marie Dupont"), 0);
   EXPECT_FALSE(QFileInfo::exists(sortie2));
 }
@@ -149,7 +153,8 @@ TEST_F(Cups, AQueueThatRejectsJobsIsReported) {
   lancer("cupsaccept", {file2}, 30000, &statut);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Erreur");
-  EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("L'imprimante « %1 » a refusé le document : ").arg(file2)))
+  EXPECT_TRUE(messages.shown[0].text.startsWith(
+      QStringLiteral("L'imprimante « %1 » a refusé le document : ").arg(file2)))
       << messages.shown[0].text.toStdString();
   EXPECT_EQ(ui::current_printer(), file);
   EXPECT_FALSE(QFileInfo::exists(sortie2));
@@ -180,7 +185,8 @@ TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
   shell::FImprimer* d = f.dialogue_impression();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(ui::control<QComboBox>(d, "cboPrinterList")->currentText(), file);
-  for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) ui::control<QCheckBox>(d, c)->setChecked(true);
+  for (const char* c : {"Check1", "Check2", "Check3", "Check4"})
+    ui::control<QCheckBox>(d, c)->setChecked(true);
   ui::control<QPushButton>(d, "OKButton")->click();
   EXPECT_TRUE(messages.shown.empty());
   ASSERT_TRUE(attendre_la_file(file, sortie));
@@ -203,8 +209,9 @@ TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {
   environnement.remove("DISPLAY");
   QProcess zelto;
   zelto.setProcessEnvironment(environnement);
-  zelto.start(ZELTO_PROGRAMME, {"print", "--printer", file2, "--first-name", "Hélène", "--surname", "Durand", "--day",
-                                "3", "--month", "11", "--year", "1982", "--view", "caractere,trace"});
+  zelto.start(ZELTO_PROGRAMME,
+              {"print", "--printer", file2, "--first-name", "Hélène", "--surname", "Durand", "--day", "3",
+               "--month", "11", "--year", "1982", "--view", "caractere,trace"});
   ASSERT_TRUE(zelto.waitForFinished(60000));
   EXPECT_EQ(zelto.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(zelto.exitCode(), 0) << zelto.readAllStandardError().toStdString();

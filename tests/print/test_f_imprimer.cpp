@@ -26,10 +26,10 @@ namespace {
 using shell::FImprimer;
 using shell::Vue;
 using test_impression::ChoixFactice;
+using test_impression::FakePrinters;
 using test_impression::FenetreEssai;
 using test_impression::HoteFactice;
 using test_impression::nom_vue;
-using test_impression::FakePrinters;
 
 class DialogueImprimer : public ::testing::Test {
  protected:
@@ -129,10 +129,13 @@ TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
   EXPECT_TRUE(c<QComboBox>("cboPrinterList")->isEditable());
   // On screen the frames and the boxes show the dialog's pale yellow, not a shade of grey.
   const QImage vue = dialogue->grab().toImage();
-  const auto point = [&](const char* nom, QPoint p) { return vue.pixelColor(c(nom)->mapTo(dialogue.data(), p)); };
+  const auto point = [&](const char* nom, QPoint p) {
+    return vue.pixelColor(c(nom)->mapTo(dialogue.data(), p));
+  };
   EXPECT_EQ(point("Frame2", {130, 140}), QColor(255, 255, 128));
   EXPECT_EQ(point("Frame1", {200, 140}), QColor(255, 255, 128));
-  for (const char* boite : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_EQ(point(boite, {100, 3}), QColor(255, 255, 128)) << boite;
+  for (const char* boite : {"Check1", "Check2", "Check3", "Check4"})
+    EXPECT_EQ(point(boite, {100, 3}), QColor(255, 255, 128)) << boite;
   // "Tracé de vie" lies on the dialog over the frame, so it must be drawn above it.
   const auto enfants = dialogue->children();
   EXPECT_GT(enfants.indexOf(c("Check4")), enfants.indexOf(c("Frame2")));
@@ -148,8 +151,8 @@ TEST_F(DialogueImprimer, TabGoesFromOkToTheBoxes) {
     QWidget* controle = qobject_cast<QLineEdit*>(w) ? w->parentWidget() : w;
     if (ordre.isEmpty() || ordre.back() != controle->objectName()) ordre << controle->objectName();
   }
-  EXPECT_EQ(ordre, QStringList({"OKButton", "CancelButton", "cboPrinterList", "Check1", "Check2", "Check3", "Check4",
-                                "OKButton"}));
+  EXPECT_EQ(ordre, QStringList({"OKButton", "CancelButton", "cboPrinterList", "Check1", "Check2", "Check3",
+                                "Check4", "OKButton"}));
 }
 
 TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
@@ -162,11 +165,20 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
     QString texte;
   };
   const Cas cas[] = {
-      {"the default selected", {"Bureau", "Atelier"}, "Atelier", {"Bureau", "Atelier", "Fichier PDF"}, 1, "Atelier"},
+      {"the default selected",
+       {"Bureau", "Atelier"},
+       "Atelier",
+       {"Bureau", "Atelier", "Fichier PDF"},
+       1,
+       "Atelier"},
       {"no default", {"Bureau"}, "", {"Bureau", "Fichier PDF"}, 1, "Fichier PDF"},
       {"no printer", {}, "", {"Fichier PDF"}, 0, "Fichier PDF"},
-      {"the last of equal names", {"Bureau", "Atelier", "Bureau"}, "Bureau", {"Bureau", "Atelier", "Bureau", "Fichier PDF"},
-       2, "Bureau"},
+      {"the last of equal names",
+       {"Bureau", "Atelier", "Bureau"},
+       "Bureau",
+       {"Bureau", "Atelier", "Bureau", "Fichier PDF"},
+       2,
+       "Bureau"},
   };
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.nom);
@@ -193,7 +205,8 @@ TEST_F(DialogueImprimer, ThePdfFileStaysSelectedWhenItIsCurrent) {
 
 TEST_F(DialogueImprimer, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
   ouvrir();
-  for (const char* nom : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
+  for (const char* nom : {"Check1", "Check2", "Check3", "Check4"})
+    EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
   cocher({"Check1", "Check2", "Check3", "Check4"});
   choisir("Atelier");
   cliquer("CancelButton");
@@ -201,7 +214,8 @@ TEST_F(DialogueImprimer, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
   EXPECT_TRUE(hote.journal.isEmpty());
   EXPECT_EQ(ui::current_printer(), "Bureau");
   ouvrir();
-  for (const char* nom : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
+  for (const char* nom : {"Check1", "Check2", "Check3", "Check4"})
+    EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
   dialogue->reject();  // Escape, or the close box
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(dialogue.isNull());
@@ -265,7 +279,8 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
     }
     // Windows opened for printing only are hidden again and their menu entry not ticked.
     for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
-      const bool avant = std::find(x.deja_ouvertes.begin(), x.deja_ouvertes.end(), v) != x.deja_ouvertes.end();
+      const bool avant =
+          std::find(x.deja_ouvertes.begin(), x.deja_ouvertes.end(), v) != x.deja_ouvertes.end();
       EXPECT_EQ(hote.is_open(v), avant) << nom_vue(v).toStdString();
       EXPECT_EQ(hote.fenetres[v]->isVisible(), avant) << nom_vue(v).toStdString();
       EXPECT_FALSE(hote.cochees[v]);

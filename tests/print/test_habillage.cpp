@@ -16,8 +16,8 @@
 
 namespace {
 
-using test_impression::FenetreEssai;
 using test_impression::FakePrinters;
+using test_impression::FenetreEssai;
 
 // Everything undressing must give back, control by control.
 struct Releve {
@@ -39,7 +39,14 @@ std::vector<Releve> relever(QWidget& fenetre) {
   tous.prepend(&fenetre);
   if (fenetre.parentWidget()) tous.prepend(fenetre.parentWidget());
   for (QWidget* w : tous) {
-    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::back_color(w), w->autoFillBackground(), ui::fore_color(w), {}, {}};
+    Releve x{w->objectName(),
+             w->geometry(),
+             w->isHidden(),
+             ui::back_color(w),
+             w->autoFillBackground(),
+             ui::fore_color(w),
+             {},
+             {}};
     if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
     if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
     r.push_back(x);
@@ -49,8 +56,8 @@ std::vector<Releve> relever(QWidget& fenetre) {
 
 void PrintTo(const Releve& r, std::ostream* os) {
   *os << r.nom.toStdString() << " " << r.geometrie.x() << "," << r.geometrie.y() << " " << r.geometrie.width()
-      << "x" << r.geometrie.height() << (r.cache ? " hidden" : "") << " " << r.fond.name().toStdString() << " "
-      << r.texte.toStdString();
+      << "x" << r.geometrie.height() << (r.cache ? " hidden" : "") << " " << r.fond.name().toStdString()
+      << " " << r.texte.toStdString();
 }
 
 class PaperDressing : public ::testing::Test {
@@ -180,11 +187,12 @@ TEST_F(PaperDressing, ThePageShowsTheTitleOnWhitePaper) {
   // The window prints 600 x 320 pixels (20 more while dressed), scaled by 1049 / 600 =
   // 1.74833 to fill the width: a pixel is 1.31125 points, after a margin of 27.75 points.
   const double pt = 1.31125, marge = 27.75;
-  const auto zelto = pdf.trouver(0, "Zelto"), cadre_titre = pdf.trouver(0, "Cadre"), coin = pdf.trouver(0, "Coin");
+  const auto zelto = pdf.trouver(0, "Zelto"), cadre_titre = pdf.trouver(0, "Cadre"),
+             coin = pdf.trouver(0, "Coin");
   ASSERT_EQ(zelto.size(), 1u);
   ASSERT_EQ(cadre_titre.size(), 1u);
   ASSERT_EQ(coin.size(), 1u);
-  EXPECT_NEAR(zelto[0].boite.left(), marge + 151 * pt, 1.5);  // 4 cm from the window's edge
+  EXPECT_NEAR(zelto[0].boite.left(), marge + 151 * pt, 1.5);       // 4 cm from the window's edge
   EXPECT_LT(zelto[0].boite.bottom(), cadre_titre[0].boite.top());  // above everything
   // The frame starts 32 + 23 pixels down: the corner label at 280 + 23 px still prints whole.
   EXPECT_NEAR(coin[0].boite.top(), marge + 303 * pt, 3.0);
@@ -193,12 +201,15 @@ TEST_F(PaperDressing, ThePageShowsTheTitleOnWhitePaper) {
   // At 72 dots per inch a pixel of the image is a point of the page.
   const QImage page = test_impression::image_page(fichier, 0, 72);
   ASSERT_FALSE(page.isNull());
-  const auto couleur = [&](double x, double y) { return page.pixelColor(qRound(marge + x * pt), qRound(marge + y * pt)); };
+  const auto couleur = [&](double x, double y) {
+    return page.pixelColor(qRound(marge + x * pt), qRound(marge + y * pt));
+  };
   EXPECT_EQ(couleur(560, 150), QColor(255, 255, 255)) << "the window's background";
   // The style shades a frame's inside by a trace (252 of 255): white all the same, not
   // the pale yellow (255, 255, 128) of the screen.
   const QColor dans_le_cadre = couleur(20, 200);
-  EXPECT_GE(std::min({dans_le_cadre.red(), dans_le_cadre.green(), dans_le_cadre.blue()}), 248) << "inside the frame";
+  EXPECT_GE(std::min({dans_le_cadre.red(), dans_le_cadre.green(), dans_le_cadre.blue()}), 248)
+      << "inside the frame";
   EXPECT_EQ(couleur(496, 80), QColor(192, 192, 192)) << "the grey name row";
   // The karma "7" (frame at 8 + 55 px, label at 16 + 56 px inside it) prints in red.
   bool rouge = false;

@@ -69,9 +69,9 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrinted
   imprimer({"Check2", "Check3", "Check4"});
   EXPECT_TRUE(messages.shown.empty());
   // Unlike the toggles, printing does not run the chart's `calcul` first.
-  EXPECT_EQ(journal.prendre(), (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger",
-                                       "annee.effacer", "annee.calcul", "trace.charger", "trace.effacer",
-                                       "trace.calcul"}));
+  EXPECT_EQ(journal.prendre(),
+            (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger", "annee.effacer",
+                    "annee.calcul", "trace.charger", "trace.effacer", "trace.calcul"}));
   for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
     EXPECT_FALSE(f->is_open(v));
     EXPECT_FALSE(f->coche(v));

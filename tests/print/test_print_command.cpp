@@ -87,8 +87,8 @@ TEST_F(CommandePrint, ViewsChoseWhatPrints) {
 }
 
 TEST_F(CommandePrint, TheYearsShownCanBeChosen) {
-  const Sortie s = lancer(marie({"--view", "plan,annee", "--first-year", "2000", "--shown-year", "2030", "--pdf",
-                                 pdf("annees.pdf")}));
+  const Sortie s = lancer(marie(
+      {"--view", "plan,annee", "--first-year", "2000", "--shown-year", "2030", "--pdf", pdf("annees.pdf")}));
   ASSERT_EQ(s.statut, 0) << s.err;
   const auto lu = lire_pdf(QString::fromStdString(pdf("annees.pdf")));
   ASSERT_EQ(lu.nombre_pages(), 2);
@@ -117,18 +117,23 @@ TEST_F(CommandePrint, ExitStatusesAndMessages) {
     std::string debut_message;
   };
   const Cas cas[] = {
-      {"neither --pdf nor --printer", marie({}), 64, "zelto print : choisissez --pdf FICHIER ou --printer NOM\n"},
+      {"neither --pdf nor --printer", marie({}), 64,
+       "zelto print : choisissez --pdf FICHIER ou --printer NOM\n"},
       {"both", marie({"--pdf", pdf("a.pdf"), "--printer", "Bureau"}), 64, "zelto print : choisissez"},
       {"an empty file name", marie({"--pdf", ""}), 64, "zelto print : choisissez"},
       {"an unknown view", marie({"--view", "caractere,tarot", "--pdf", pdf("a.pdf")}), 64,
        "zelto print : vue inconnue : tarot"},
-      {"an unknown option", marie({"--copies", "2", "--pdf", pdf("a.pdf")}), 64, "zelto print : option inconnue"},
-      {"a blank box", {"--first-name", "Marie", "--day", "12", "--month", "7", "--year", "1975", "--pdf", pdf("a.pdf")},
-       2, zelto::kMessageIncomplet},
+      {"an unknown option", marie({"--copies", "2", "--pdf", pdf("a.pdf")}), 64,
+       "zelto print : option inconnue"},
+      {"a blank box",
+       {"--first-name", "Marie", "--day", "12", "--month", "7", "--year", "1975", "--pdf", pdf("a.pdf")},
+       2,
+       zelto::kMessageIncomplet},
       {"a wrong day",
-       {"--first-name", "Marie", "--surname", "Dupont", "--day", "32", "--month", "7", "--year", "1975", "--pdf",
-        pdf("a.pdf")},
-       2, "Jour incorrect\n"},
+       {"--first-name", "Marie", "--surname", "Dupont", "--day", "32", "--month", "7", "--year", "1975",
+        "--pdf", pdf("a.pdf")},
+       2,
+       "Jour incorrect\n"},
       {"a printer not installed", marie({"--printer", "Salle 2"}), 1,
        "L'imprimante « Salle 2 » n'est pas installée.\n"},
       {"the PDF entry is no printer", marie({"--printer", "Fichier PDF"}), 1,
@@ -162,11 +167,13 @@ TEST_F(CommandePrint, TheJobsTextIsAsRecorded) {
     std::vector<std::string> personne;
   };
   const Cas cas[] = {
-      {"marie_dupont.txt", {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7", "--year", "1975"}},
+      {"marie_dupont.txt",
+       {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7", "--year", "1975"}},
       {"jean-pierre_de_saint-exupery.txt",
-       {"--first-name", "Jean-Pierre", "--surname", "de Saint-Exupéry-Montmorency", "--day", "29", "--month", "2",
-        "--year", "1980"}},
-      {"zoe_oeuf.txt", {"--first-name", "Zoë", "--surname", "Œuf", "--day", "31", "--month", "12", "--year", "1999"}},
+       {"--first-name", "Jean-Pierre", "--surname", "de Saint-Exupéry-Montmorency", "--day", "29", "--month",
+        "2", "--year", "1980"}},
+      {"zoe_oeuf.txt",
+       {"--first-name", "Zoë", "--surname", "Œuf", "--day", "31", "--month", "12", "--year", "1999"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fixture);
@@ -176,7 +183,8 @@ TEST_F(CommandePrint, TheJobsTextIsAsRecorded) {
     args.push_back(pdf("job.pdf"));
     const Sortie s = lancer(args);
     ASSERT_EQ(s.statut, 0) << s.err;
-    const QByteArray texte = test_impression::lancer("pdftotext", {QString::fromStdString(pdf("job.pdf")), "-"});
+    const QByteArray texte =
+        test_impression::lancer("pdftotext", {QString::fromStdString(pdf("job.pdf")), "-"});
     QFile attendu(QStringLiteral(ZELTO_FIXTURES "/print_text/") + c.fixture);
     ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
     EXPECT_EQ(texte, attendu.readAll());

@@ -99,11 +99,11 @@ TEST_F(Impression, SelectPrinterTakesOnlyAnExactName) {
       {"Atelier", true, "Atelier"},
       {"Fichier PDF", true, "Fichier PDF"},
       {"Bureau", true, "Bureau"},
-      {"bureau", false, "Bureau"},    // case counts
-      {"Bureau ", false, "Bureau"},   // so do blanks
-      {"Bur", false, "Bureau"},       // no prefix match
+      {"bureau", false, "Bureau"},   // case counts
+      {"Bureau ", false, "Bureau"},  // so do blanks
+      {"Bur", false, "Bureau"},      // no prefix match
       {"", false, "Bureau"},
-      {"Combo1", false, "Bureau"},    // the list's text when nothing is current
+      {"Combo1", false, "Bureau"},  // the list's text when nothing is current
       {"Imprimante inconnue", false, "Bureau"},
   };
   for (const Cas& c : cas) {
@@ -243,7 +243,8 @@ TEST_F(Impression, AWindowIsScaledToFitKeepingItsProportions) {
     ASSERT_FALSE(ui::finish_document());
     const PdfLu pdf = lire_pdf(fichier);
     ASSERT_EQ(pdf.nombre_pages(), 1);
-    const auto no = pdf.trouver(0, "NO"), ne = pdf.trouver(0, "NE"), so = pdf.trouver(0, "SO"), se = pdf.trouver(0, "SE");
+    const auto no = pdf.trouver(0, "NO"), ne = pdf.trouver(0, "NE"), so = pdf.trouver(0, "SO"),
+               se = pdf.trouver(0, "SE");
     ASSERT_EQ(no.size(), 1u);
     ASSERT_EQ(ne.size(), 1u);
     ASSERT_EQ(so.size(), 1u);
@@ -279,7 +280,8 @@ TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
   };
   for (const char* premiere : {"Age", "0", "12", "80"}) EXPECT_NEAR(gauche(premiere), 27.75, 1.0) << premiere;
   for (const char* deuxieme : {"Apo", "5", "11/2"}) EXPECT_NEAR(gauche(deuxieme), 63.75, 1.0) << deuxieme;
-  for (const char* troisieme : {"ss-cyc", "6/6", "7"}) EXPECT_NEAR(gauche(troisieme), 99.75, 1.0) << troisieme;
+  for (const char* troisieme : {"ss-cyc", "6/6", "7"})
+    EXPECT_NEAR(gauche(troisieme), 99.75, 1.0) << troisieme;
   // One line per CRLF, no blank line between: the lines are evenly spaced.
   const double pas = haut("0") - haut("Age");
   EXPECT_GT(pas, 8.0);
@@ -291,7 +293,8 @@ TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
 TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
   choisir_pdf(chemin("long.pdf"));
   QString texte;
-  for (int i = 1; i <= 150; ++i) texte += QStringLiteral("Ligne%1\tfin%1\r\n").arg(i, 3, 10, QLatin1Char('0'));
+  for (int i = 1; i <= 150; ++i)
+    texte += QStringLiteral("Ligne%1\tfin%1\r\n").arg(i, 3, 10, QLatin1Char('0'));
   ASSERT_FALSE(ui::document().print_text(texte, ui::make_font("Courier New", 9), 36.0));
   ASSERT_FALSE(ui::finish_document());
   const PdfLu pdf = lire_pdf(chemin("long.pdf"));
@@ -302,7 +305,8 @@ TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
     double haut_precedent = -1;
     for (const auto& mot : pdf.mots[p]) {
       if (!mot.texte.startsWith("Ligne")) continue;
-      EXPECT_EQ(mot.texte, QStringLiteral("Ligne%1").arg(suivante, 3, 10, QLatin1Char('0'))) << "page " << p + 1;
+      EXPECT_EQ(mot.texte, QStringLiteral("Ligne%1").arg(suivante, 3, 10, QLatin1Char('0')))
+          << "page " << p + 1;
       EXPECT_EQ(pdf.trouver(p, QStringLiteral("fin%1").arg(suivante, 3, 10, QLatin1Char('0'))).size(), 1u)
           << "the line " << suivante << " is whole on page " << p + 1;
       EXPECT_GT(mot.boite.top(), haut_precedent);
@@ -350,17 +354,23 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
     QString message;  // the beginning of the message
   };
   const Cas cas[] = {
-      {"no printer at all", {}, [](FakePrinters&) {},
+      {"no printer at all",
+       {},
+       [](FakePrinters&) {},
        "Aucune imprimante n'est choisie : installez une imprimante ou choisissez « Fichier PDF »."},
-      {"PDF chosen without a file", {"Bureau"}, [](FakePrinters&) { ui::select_printer(ui::kFichierPdf); },
+      {"PDF chosen without a file",
+       {"Bureau"},
+       [](FakePrinters&) { ui::select_printer(ui::kFichierPdf); },
        "Aucun fichier PDF n'est choisi."},
-      {"a folder that does not exist", {"Bureau"},
+      {"a folder that does not exist",
+       {"Bureau"},
        [&](FakePrinters&) {
          ui::set_pdf_file(introuvable);
          ui::select_printer(ui::kFichierPdf);
        },
        QStringLiteral("Le fichier « %1 » ne peut pas être écrit : ").arg(introuvable)},
-      {"a printer removed since", {"Bureau", "Atelier"},
+      {"a printer removed since",
+       {"Bureau", "Atelier"},
        [](FakePrinters& f) {
          ui::select_printer("Atelier");
          f.noms_ = {"Bureau"};

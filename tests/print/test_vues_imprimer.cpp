@@ -53,8 +53,15 @@ std::vector<Releve> relever(QWidget& fenetre) {
   tous.prepend(&fenetre);
   tous.prepend(fenetre.parentWidget());
   for (QWidget* w : tous) {
-    Releve x{w->objectName(), w->geometry(), w->isHidden(), ui::back_color(w), w->autoFillBackground(), ui::fore_color(w),
-             {},              {},            w->font()};
+    Releve x{w->objectName(),
+             w->geometry(),
+             w->isHidden(),
+             ui::back_color(w),
+             w->autoFillBackground(),
+             ui::fore_color(w),
+             {},
+             {},
+             w->font()};
     if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
     if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) x.texte = t->toPlainText();
@@ -64,8 +71,8 @@ std::vector<Releve> relever(QWidget& fenetre) {
 }
 
 void PrintTo(const Releve& r, std::ostream* os) {
-  *os << r.nom.toStdString() << " " << r.geometrie.x() << "," << r.geometrie.y() << " " << r.geometrie.width() << "x"
-      << r.geometrie.height() << (r.cache ? " hidden " : " ") << r.fond.name().toStdString() << " "
+  *os << r.nom.toStdString() << " " << r.geometrie.x() << "," << r.geometrie.y() << " " << r.geometrie.width()
+      << "x" << r.geometrie.height() << (r.cache ? " hidden " : " ") << r.fond.name().toStdString() << " "
       << r.texte.left(20).toStdString();
 }
 
@@ -163,7 +170,8 @@ TEST_F(VuesImprimees, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
     // The title line stands above everything else on the page.
     const auto zelto = pdf.trouver(0, "Zelto");
     ASSERT_EQ(zelto.size(), 1u);
-    for (const auto& mot : pdf.mots[0]) EXPECT_GE(mot.boite.top(), zelto[0].boite.top() - 0.5) << mot.texte.toStdString();
+    for (const auto& mot : pdf.mots[0])
+      EXPECT_GE(mot.boite.top(), zelto[0].boite.top() - 0.5) << mot.texte.toStdString();
     EXPECT_TRUE(ui::label(c.fenetre, "ltitre")->isHidden());
   }
   EXPECT_TRUE(messages.shown.empty());
@@ -214,9 +222,11 @@ TEST_F(VuesImprimees, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
     EXPECT_EQ(page.couleur(w, {4, w->height() - 4}), blanc) << cadre;
   }
   EXPECT_EQ(page.couleur(ui::control(caractere, "Frame8", 4), {4, 4}), blanc);
-  for (const char* gris : {"l_prenom", "l_nom"}) EXPECT_EQ(page.couleur(ui::control(caractere, gris), {2, 2}), QColor(192, 192, 192)) << gris;
+  for (const char* gris : {"l_prenom", "l_nom"})
+    EXPECT_EQ(page.couleur(ui::control(caractere, gris), {2, 2}), QColor(192, 192, 192)) << gris;
   EXPECT_EQ(page.couleur(ui::control(caractere, "np", 0), {2, 2}), QColor(224, 224, 224));
-  EXPECT_EQ(page.couleur(ui::control(caractere, "Frame4"), {2, 2}), QColor(128, 128, 255)) << "the inclusion grid";
+  EXPECT_EQ(page.couleur(ui::control(caractere, "Frame4"), {2, 2}), QColor(128, 128, 255))
+      << "the inclusion grid";
   // The karma's digits print in red.
   bool rouge_imprime = false;
   for (int y = 0; y < rouge->height(); ++y)
@@ -239,16 +249,25 @@ TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButton
   };
   const Cas cas[] = {
       {plan, {{"l_an", 1}, {"l_au", 5}, {"l_cn", 9}, {"l_arcane", 1}}},
-      {annee, {{"l_au", 0}, {"l_ap", 1}, {"l_apog", 3}, {"l_diff", 5}, {"l_mu", 1}, {"l_resm", 15}, {"residuan", -1}}},
+      {annee,
+       {{"l_au", 0},
+        {"l_ap", 1},
+        {"l_apog", 3},
+        {"l_diff", 5},
+        {"l_mu", 1},
+        {"l_resm", 15},
+        {"residuan", -1}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fenetre->objectName().toStdString());
-    for (const auto& [nom, index] : c.cellules) ASSERT_EQ(ui::back_color(ui::control(c.fenetre, nom, index)), blanc) << nom;
+    for (const auto& [nom, index] : c.cellules)
+      ASSERT_EQ(ui::back_color(ui::control(c.fenetre, nom, index)), blanc) << nom;
     imprimer_seule(*c.fenetre);
     const PagePeinte page(fichier, *c.fenetre);
     ASSERT_TRUE(page.lue());
     EXPECT_EQ(page.couleur(c.fenetre, {c.fenetre->width() - 6, 5}), blanc) << "the window";
-    for (const auto& [nom, index] : c.cellules) EXPECT_EQ(page.couleur(ui::control(c.fenetre, nom, index), {2, 2}), pale) << nom << index;
+    for (const auto& [nom, index] : c.cellules)
+      EXPECT_EQ(page.couleur(ui::control(c.fenetre, nom, index), {2, 2}), pale) << nom << index;
     for (const char* bouton : {"Command1", "Command2"}) {
       const QWidget* b = ui::control(c.fenetre, bouton);
       EXPECT_EQ(page.couleur(b, {b->width() / 2, b->height() / 2}), blanc) << bouton << " stays off paper";
@@ -296,7 +315,8 @@ TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
   auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();
   const QString rapport = trace->texte_rapport();
-  ASSERT_TRUE(rapport.startsWith("Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n"));
+  ASSERT_TRUE(
+      rapport.startsWith("Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n"));
   const PdfLu pdf = imprimer_seule(*trace);
   EXPECT_EQ(trace->texte_rapport(), rapport);  // character for character
   ASSERT_EQ(pdf.nombre_pages(), 2);
@@ -315,7 +335,8 @@ TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
   EXPECT_EQ(age, 81);
   // The header's columns start one tab stop apart: 7 characters of the 9-point fixed
   // font, 0.6 em each, 7 x 5.4 = 37.8 points, from the margin (27.75 points).
-  const char* entetes[] = {"Age", "Apo", "ss-cyc", "Pass", "Aura", "Actif", "Passif", "Essen", "Prof", "Réal", "Exist"};
+  const char* entetes[] = {"Age",    "Apo",   "ss-cyc", "Pass", "Aura", "Actif",
+                           "Passif", "Essen", "Prof",   "Réal", "Exist"};
   for (int k = 0; k < 11; ++k) {
     const auto m = pdf.trouver(0, QString::fromUtf8(entetes[k]));
     ASSERT_FALSE(m.empty()) << entetes[k];

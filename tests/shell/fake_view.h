@@ -22,7 +22,10 @@ class FausseVue : public ui::AnalysisWindow {
   // `sur_calcul` does the window's own work (a check, reading the stored person).
   FausseVue(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, std::string nom, Journal& journal,
             std::function<void(FausseVue&)> sur_calcul = {})
-      : ui::AnalysisWindow(personne, boxes), nom_(std::move(nom)), journal_(journal), sur_calcul_(std::move(sur_calcul)) {
+      : ui::AnalysisWindow(personne, boxes),
+        nom_(std::move(nom)),
+        journal_(journal),
+        sur_calcul_(std::move(sur_calcul)) {
     setObjectName(QString::fromStdString("f_" + nom_));
   }
   ~FausseVue() override { journal_.noter(nom_ + ".decharge"); }

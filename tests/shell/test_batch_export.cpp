@@ -68,10 +68,9 @@ void expect_lines_match_single_exports(const ExportRun& r) {
       continue;
     }
     const SavedPerson p = file.personne(*ligne.fiche);
-    const ExportRun single =
-        export_args(with_common({"--first-name", zelto::to_utf8(p.prenom), "--surname",
-                                 zelto::to_utf8(p.nom), "--day", zelto::to_utf8(p.jour), "--month",
-                                 zelto::to_utf8(p.mois), "--year", zelto::to_utf8(p.annee)}));
+    const ExportRun single = export_args(with_common(
+        {"--first-name", zelto::to_utf8(p.prenom), "--surname", zelto::to_utf8(p.nom), "--day",
+         zelto::to_utf8(p.jour), "--month", zelto::to_utf8(p.mois), "--year", zelto::to_utf8(p.annee)}));
     if (single.status == kExitCheck) {
       EXPECT_EQ(doc.size(), 2u);
       EXPECT_EQ(doc["error"].get<std::string>() + "\n", single.err) << n;

@@ -14,7 +14,8 @@ namespace {
 // Every path below `racine`, relative, sorted: what start-up left on the disk.
 QStringList contenu(const QString& racine) {
   QStringList chemins;
-  QDirIterator it(racine, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  QDirIterator it(racine, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
   while (it.hasNext()) chemins << QDir(racine).relativeFilePath(it.next());
   chemins.sort();
   return chemins;
@@ -92,7 +93,8 @@ TEST_F(DossierDonnees, QuandMemeLeRepliEchoueLeProgrammeDemarreEtLeDitUneFois) {
   announce_data_folder(nullptr, d);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Attention");
-  EXPECT_TRUE(messages.shown[0].text.contains("ne pourront pas être enregistrées")) << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(messages.shown[0].text.contains("ne pourront pas être enregistrées"))
+      << messages.shown[0].text.toStdString();
 
   messages.shown.clear();
   announce_data_folder(nullptr, choose_data_folder(donnees(), programme()));
@@ -108,8 +110,10 @@ class DossierUtilisateur : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("HOME", ancien_home);
-    if (ancien_xdg.isNull()) qunsetenv("XDG_DATA_HOME");
-    else qputenv("XDG_DATA_HOME", ancien_xdg);
+    if (ancien_xdg.isNull())
+      qunsetenv("XDG_DATA_HOME");
+    else
+      qputenv("XDG_DATA_HOME", ancien_xdg);
   }
   QByteArray ancien_home, ancien_xdg;
   QTemporaryDir tmp;
@@ -119,8 +123,7 @@ TEST_F(DossierUtilisateur, XdgDataHome) {
   qputenv("XDG_DATA_HOME", (tmp.path() + "/xdg").toUtf8());
   EXPECT_EQ(user_data_folder(), tmp.path() + "/xdg");
   EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/xdg"));  // asking does not create it
-  EXPECT_EQ(choose_data_folder(user_data_folder(), tmp.path() + "/bin").path,
-            tmp.path() + "/xdg/Zelto/");
+  EXPECT_EQ(choose_data_folder(user_data_folder(), tmp.path() + "/bin").path, tmp.path() + "/xdg/Zelto/");
 }
 
 TEST_F(DossierUtilisateur, SansXdgDataHomeLocalShareDuDossierPersonnel) {

@@ -20,8 +20,8 @@ Resultat lancer(std::vector<std::string> args) {
 }
 
 std::vector<std::string> personne(const char* jour = "12") {
-  return {"--first-name", " Marie ", "--surname", "Dupont", "--day", jour, "--month", "7",
-          "--year", "1975", "--today", "2010-06-01"};
+  return {"--first-name", " Marie ", "--surname", "Dupont", "--day",   jour,
+          "--month",      "7",       "--year",    "1975",   "--today", "2010-06-01"};
 }
 
 TEST(Export, PersonneApresLesControles) {
@@ -44,8 +44,8 @@ TEST(Export, AccentsDecomposesLusCommeComposes) {
   // "Hélène" pasted as e + combining acute, e + combining grave: the same person, the
   // same numbers as when typed.
   const auto avec = [](const char* prenom) {
-    return lancer({"--first-name", prenom, "--surname", "Durand", "--day", "1", "--month", "2", "--year", "1990",
-                   "--today", "2010-06-01"});
+    return lancer({"--first-name", prenom, "--surname", "Durand", "--day", "1", "--month", "2", "--year",
+                   "1990", "--today", "2010-06-01"});
   };
   const Resultat compose = avec("H\xC3\xA9l\xC3\xA8ne");
   const Resultat decompose = avec("He\xCC\x81le\xCC\x80ne");
@@ -60,16 +60,18 @@ TEST(Export, ControleEchoueSurStderrStatut2) {
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(r.err, "Jour incorrect\n");
 
-  const Resultat vide = lancer({"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7"});
+  const Resultat vide =
+      lancer({"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7"});
   EXPECT_EQ(vide.statut, kExitCheck);
   EXPECT_EQ(vide.err, "Vous devez saisir d'abord le prénom, le nom et les dates\n");
 }
 
 TEST(Export, LigneDeCommandeFausseStatut64) {
-  for (const auto& args : {std::vector<std::string>{"--inconnue", "x"}, std::vector<std::string>{"--today", "hier"},
-                           std::vector<std::string>{"--today", "2010-13-01"}, std::vector<std::string>{"--day"},
-                           std::vector<std::string>{"--view", "nulle"}, std::vector<std::string>{"--shown-year", "0"},
-                           std::vector<std::string>{"--first-year", "32760"}}) {
+  for (const auto& args :
+       {std::vector<std::string>{"--inconnue", "x"}, std::vector<std::string>{"--today", "hier"},
+        std::vector<std::string>{"--today", "2010-13-01"}, std::vector<std::string>{"--day"},
+        std::vector<std::string>{"--view", "nulle"}, std::vector<std::string>{"--shown-year", "0"},
+        std::vector<std::string>{"--first-year", "32760"}}) {
     const Resultat r = lancer(args);
     EXPECT_EQ(r.statut, kExitUsage) << args[0];
     EXPECT_TRUE(r.out.empty());

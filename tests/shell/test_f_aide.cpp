@@ -27,9 +27,9 @@ TEST(Definitions, FenetresCommeDessinees) {
     Vue vue;
     const char* nom;
     const char* title;
-    QSize taille;     // client size, twips / 15
+    QSize taille;  // client size, twips / 15
     QColor fond;
-    QRect texte;      // text box
+    QRect texte;  // text box
     int lignes;
   } cas[] = {
       {Vue::Caractere, "f_aide", "Caractère", {816, 536}, Qt::white, {0, 328, 817, 209}, 21},
@@ -90,13 +90,15 @@ TEST(Definitions, LignesDontLesBlancsComptent) {
       {Vue::Annee, 8, "des point d'alertes donnés pour l'année. "},
       {Vue::Annee, 10, "changement) "},
       {Vue::Annee, 12, "changement) "},
-      {Vue::Annee, 13, "Ambiance = Année + Mois + Sous-cycle (les chiffres entre parenthèses donnent le jour de changement)"},
+      {Vue::Annee, 13,
+       "Ambiance = Année + Mois + Sous-cycle (les chiffres entre parenthèses donnent le jour de changement)"},
   };
   for (const auto& c : cas) {
     FAide aide(c.vue);
     const QStringList lignes = lignes_affichees(aide);
     ASSERT_GE(lignes.size(), c.ligne);
-    EXPECT_EQ(lignes[c.ligne - 1], QString::fromUtf8(c.texte)) << aide.objectName().toStdString() << " " << c.ligne;
+    EXPECT_EQ(lignes[c.ligne - 1], QString::fromUtf8(c.texte))
+        << aide.objectName().toStdString() << " " << c.ligne;
   }
 }
 
@@ -114,7 +116,8 @@ TEST(Definitions, LegendeDuCaractere) {
       {"Label6", 3120, "Apogées (addition des chiffres de la date de naissance)"},
       {"Label7", 3720, "Défis (soustraction des chiffres de la date de naissance)"},
       {"Label8", 4320,
-       "Triangle de vie : Première lettre du prénom - somme des lettres du prénom - dernière lettre du prénom"},
+       "Triangle de vie : Première lettre du prénom - somme des lettres du prénom - dernière lettre du "
+       "prénom"},
   };
   for (const auto& l : legendes) {
     QLabel* label = ui::label(&aide, l.nom);
@@ -139,7 +142,8 @@ TEST(Definitions, LegendeDuCaractere) {
   EXPECT_FALSE(image->pixmap().isNull());
 
   // The zig-zag runs through seven points; the red triangle is drawn 3 pixels wide.
-  const QPoint zigzag[] = {{120, 2760}, {240, 2400}, {360, 2760}, {480, 2400}, {600, 2760}, {720, 2400}, {840, 2760}};
+  const QPoint zigzag[] = {{120, 2760}, {240, 2400}, {360, 2760}, {480, 2400},
+                           {600, 2760}, {720, 2400}, {840, 2760}};
   for (int i = 0; i < 6; ++i) {
     auto* ligne = ui::control<ui::LineWidget>(&aide, QString("Line%1").arg(4 + i).toUtf8().constData());
     ASSERT_NE(ligne, nullptr);
@@ -159,8 +163,8 @@ TEST(Definitions, LegendeDuCaractere) {
   };
   auto vert = [](QColor c) { return c.green() > c.red() + 50 && c.green() > c.blue() + 50; };
   auto rouge_sombre = [](QColor c) { return c.red() > c.green() + 60 && c.red() < 200; };
-  EXPECT_TRUE(teinte_proche(ui::px_point(180, 2580), vert));   // middle of (120,2760)-(240,2400)
-  EXPECT_TRUE(teinte_proche(ui::px_point(480, 4680), rouge_sombre));   // middle of the base
+  EXPECT_TRUE(teinte_proche(ui::px_point(180, 2580), vert));          // middle of (120,2760)-(240,2400)
+  EXPECT_TRUE(teinte_proche(ui::px_point(480, 4680), rouge_sombre));  // middle of the base
 }
 
 TEST(Definitions, CaractereCentreeSurLEcran) {

@@ -55,9 +55,9 @@ struct Fabrique {
         fausse_vue("trace", journal,
                    [this](FausseVue&, zelto::StoredPerson& p, ui::PersonBoxes&) {
                      const auto& r = p.record;
-                     personnes_du_trace.push_back(zelto::to_utf8(r.prenom) + " " + zelto::to_utf8(r.nom) + " " +
-                                                  std::to_string(r.jour) + "/" + std::to_string(r.mois) + "/" +
-                                                  std::to_string(r.annee));
+                     personnes_du_trace.push_back(zelto::to_utf8(r.prenom) + " " + zelto::to_utf8(r.nom) +
+                                                  " " + std::to_string(r.jour) + "/" +
+                                                  std::to_string(r.mois) + "/" + std::to_string(r.annee));
                    }),
         fausse_vue("annee", journal),
     };
@@ -135,15 +135,24 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
     const char* caption;
     int left, top, width, height;
   } controles[] = {
-      {"Command1", "Ouvrir", 0, 0, 615, 335},         {"Command4", "Enreg.", 600, 0, 615, 335},
-      {"Label1", "Prénom", 1425, 60, 615, 255},       {"Text1", "", 2040, 0, 2055, 335},
-      {"Label2", "Nom", 4260, 60, 375, 255},          {"Text2", "", 4680, 0, 2295, 335},
-      {"Label3", "jj", 7200, 60, 135, 255},           {"Text3", "", 7320, 0, 350, 360},
-      {"Label4", "mm", 7725, 60, 255, 255},           {"Text4", "", 8040, 0, 350, 360},
-      {"Label5", "aaaa", 8500, 60, 375, 255},         {"Text5", "", 8950, 0, 615, 360},
-      {"Command5", "Calculer", 9840, 0, 855, 335},    {"Command6", "Fermer", 10680, 0, 735, 335},
-      {"Command2", "Caractère", 11640, 0, 1095, 335}, {"Command3", "Plan de vie", 12720, 0, 1095, 335},
-      {"Command8", "Tracé de vie", 13800, 0, 1095, 335}, {"Command7", "Année", 14900, 0, 1095, 335},
+      {"Command1", "Ouvrir", 0, 0, 615, 335},
+      {"Command4", "Enreg.", 600, 0, 615, 335},
+      {"Label1", "Prénom", 1425, 60, 615, 255},
+      {"Text1", "", 2040, 0, 2055, 335},
+      {"Label2", "Nom", 4260, 60, 375, 255},
+      {"Text2", "", 4680, 0, 2295, 335},
+      {"Label3", "jj", 7200, 60, 135, 255},
+      {"Text3", "", 7320, 0, 350, 360},
+      {"Label4", "mm", 7725, 60, 255, 255},
+      {"Text4", "", 8040, 0, 350, 360},
+      {"Label5", "aaaa", 8500, 60, 375, 255},
+      {"Text5", "", 8950, 0, 615, 360},
+      {"Command5", "Calculer", 9840, 0, 855, 335},
+      {"Command6", "Fermer", 10680, 0, 735, 335},
+      {"Command2", "Caractère", 11640, 0, 1095, 335},
+      {"Command3", "Plan de vie", 12720, 0, 1095, 335},
+      {"Command8", "Tracé de vie", 13800, 0, 1095, 335},
+      {"Command7", "Année", 14900, 0, 1095, 335},
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.nom);
@@ -182,15 +191,25 @@ TEST_F(FenetrePrincipale, MenusEntreesEtTouchesDAcces) {
     const char* title;
     std::vector<std::pair<const char*, const char*>> entrees;
   } menus[] = {
-      {"m_fichier", "&Fichier",
-       {{"m_ouvrir", "&Ouvrir"}, {"m_enregistrer", "&Enregistrer"}, {"m_imprimer", "&Imprimer"},
-        {"m_femer", "&Fermer"}, {"m_quitter", "&Quitter"}}},
-      {"m_affichage", "&Affichage",
-       {{"m_caractere", "&Caractère"}, {"m_plan", "&Plan de vie"}, {"m_trace", "&Tracé de vie"},
+      {"m_fichier",
+       "&Fichier",
+       {{"m_ouvrir", "&Ouvrir"},
+        {"m_enregistrer", "&Enregistrer"},
+        {"m_imprimer", "&Imprimer"},
+        {"m_femer", "&Fermer"},
+        {"m_quitter", "&Quitter"}}},
+      {"m_affichage",
+       "&Affichage",
+       {{"m_caractere", "&Caractère"},
+        {"m_plan", "&Plan de vie"},
+        {"m_trace", "&Tracé de vie"},
         {"m_annee", "&Année"}}},
-      {"m_definitions", "&Définitions",
-       {{"m_def_caractere", "&Caractère"}, {"m_def_plandevie", "&Plan de vie"},
-        {"m_def_tracedevie", "&Tracé de vie"}, {"m_def_annees", "&Année"}}},
+      {"m_definitions",
+       "&Définitions",
+       {{"m_def_caractere", "&Caractère"},
+        {"m_def_plandevie", "&Plan de vie"},
+        {"m_def_tracedevie", "&Tracé de vie"},
+        {"m_def_annees", "&Année"}}},
       {"m_aide", "&?", {{"m_apropos", "&A propos..."}}},
   };
   const QList<QAction*> barre = f->menuBar()->actions();
@@ -226,8 +245,8 @@ TEST_F(FenetrePrincipale, LesCinqBoitesVuesParLesFenetres) {
 // ---- Completeness check ----
 
 TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
-  const char* commandes[] = {"Command2", "Command3", "Command8",    "Command7", "Command5", "m_caractere",
-                             "m_plan",   "m_trace",  "m_annee",     "m_imprimer"};
+  const char* commandes[] = {"Command2",    "Command3", "Command8", "Command7", "Command5",
+                             "m_caractere", "m_plan",   "m_trace",  "m_annee",  "m_imprimer"};
   struct Cas {
     const char *prenom, *nom, *jour, *mois, *annee;
   };
@@ -237,8 +256,10 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
     for (const char* commande : commandes) {
       SCOPED_TRACE(commande);
       messages.shown.clear();
-      if (commande[0] == 'C') cliquer(commande);
-      else choisir(commande);
+      if (commande[0] == 'C')
+        cliquer(commande);
+      else
+        choisir(commande);
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_EQ(messages.shown[0].title, "Attention");
       EXPECT_EQ(messages.shown[0].text, kIncomplet);
@@ -265,7 +286,8 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
 TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   marie();
   cliquer("Command2");
-  EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
+  EXPECT_EQ(fabrique.journal.prendre(),
+            (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
   ui::AnalysisWindow* premiere = f->loaded_window(Vue::Caractere);
 
@@ -288,7 +310,9 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
     Vue vue;
     Appels appels;
   } cas[] = {
-      {"Command3", Vue::Plan, {"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}},
+      {"Command3",
+       Vue::Plan,
+       {"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}},
       {"Command8", Vue::Trace, {"caractere.calcul", "trace.charger", "trace.effacer", "trace.calcul"}},
       {"Command7", Vue::Annee, {"caractere.calcul", "annee.charger", "annee.effacer", "annee.calcul"}},
   };
@@ -438,7 +462,8 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
 
   // The next toggle loads it afresh.
   cliquer("Command2");
-  EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
+  EXPECT_EQ(fabrique.journal.prendre(),
+            (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
   attendre_ouvert(Vue::Caractere, true);
 }
 

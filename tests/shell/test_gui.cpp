@@ -66,7 +66,8 @@ class ProgrammeSurXvfb : public ::testing::Test {
 
   bool demarrer_xvfb() {
     for (int n = 160; n < 260; ++n) {
-      if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)) || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+      if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)) ||
+          QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
         continue;
       ecran = QString(":%1").arg(n);
       xvfb.start("Xvfb", {ecran, "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
@@ -111,7 +112,8 @@ class ProgrammeSurXvfb : public ::testing::Test {
     if (image.isNull()) return false;
     const int x = ui::px(1320);
     for (int y = 0; y < 120; ++y)
-      if (image.pixelColor(x, y) == QColor(255, 255, 128) && image.pixelColor(x, y + 20) == QColor(255, 255, 128)) {
+      if (image.pixelColor(x, y) == QColor(255, 255, 128) &&
+          image.pixelColor(x, y + 20) == QColor(255, 255, 128)) {
         haut_bandeau = y;
         return true;
       }
@@ -178,8 +180,9 @@ TEST_F(ProgrammeSurXvfb, SaisirOuvrirDeuxFenetresPuisFermer) {
       << "Caractère ran with empty boxes";
   // The title the window manager shows is the message's own, with nothing appended.
   EXPECT_EQ(outil("xdotool", {"getwindowname", refus.first()}).trimmed().toStdString(), "Attention");
-  EXPECT_EQ(outil("xdotool", {"getwindowname", fenetres("^Zelto Version Pro").value(0)}).trimmed().toStdString(),
-            "Zelto Version Pro");
+  EXPECT_EQ(
+      outil("xdotool", {"getwindowname", fenetres("^Zelto Version Pro").value(0)}).trimmed().toStdString(),
+      "Zelto Version Pro");
   outil("xdotool", {"key", "--window", refus.first(), "Return"});
   EXPECT_TRUE(attendre([&] { return fenetres("^Attention$").isEmpty(); }, 5s));
   EXPECT_GT(part_espace_libre(), 0.99);

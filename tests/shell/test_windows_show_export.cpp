@@ -54,8 +54,8 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
     f.basculer(v.vue);
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
     std::ostringstream out, err;
-    ASSERT_EQ(run_export({"--first-name", p.prenom, "--surname", p.nom, "--day", p.jour, "--month", p.mois, "--year",
-                          p.annee, "--today", "2010-06-01", "--view", v.key},
+    ASSERT_EQ(run_export({"--first-name", p.prenom, "--surname", p.nom, "--day", p.jour, "--month", p.mois,
+                          "--year", p.annee, "--today", "2010-06-01", "--view", v.key},
                          out, err),
               kExitOk)
         << err.str();
@@ -72,7 +72,8 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
                                : ui::normal_text_color();
       if (!l->text().isEmpty()) EXPECT_EQ(ui::fore_color(l), encre) << nom;
       if (cellule.contains("back"))
-        EXPECT_EQ(ui::back_color(l), QColor(QString::fromStdString(cellule["back"].get<std::string>()))) << nom;
+        EXPECT_EQ(ui::back_color(l), QColor(QString::fromStdString(cellule["back"].get<std::string>())))
+            << nom;
       if (cellule.contains("width")) EXPECT_EQ(l->width(), ui::px(cellule["width"].get<int>())) << nom;
     }
   }

@@ -32,7 +32,9 @@ class FenetreTrace : public ::testing::Test {
 
   QLabel* l(const char* nom, int index) const { return ui::label(fenetre_, nom, index); }
   QPlainTextEdit* tra() const { return ui::control<QPlainTextEdit>(fenetre_, "tra"); }
-  bool blanc(const char* nom, int index) const { return ui::back_color(l(nom, index)) == QColor(255, 255, 255); }
+  bool blanc(const char* nom, int index) const {
+    return ui::back_color(l(nom, index)) == QColor(255, 255, 255);
+  }
 
   ui::FixedClock horloge_;
   ui::MemoryBoxes boxes_;
@@ -69,8 +71,9 @@ TEST_F(FenetreTrace, CalculEcritLesLibellesEtLeRapport) {
   for (int i = 3; i <= 10; ++i) EXPECT_EQ(blanc("vie", i), i == 4 || i == 8) << i;
 
   const QString r = fenetre_->texte_rapport();
-  EXPECT_TRUE(r.startsWith(QString::fromUtf8("Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n"
-                                             "0\t4\t7\tA=1\t9\tA=1\tD=4\t5\tI\tIndi\t0\r\n")));
+  EXPECT_TRUE(r.startsWith(
+      QString::fromUtf8("Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n"
+                        "0\t4\t7\tA=1\t9\tA=1\tD=4\t5\tI\tIndi\t0\r\n")));
   EXPECT_TRUE(r.endsWith("\r\n"));
   EXPECT_EQ(r.count("\r\n"), 82);
   EXPECT_EQ(r.count('\n'), 82);
@@ -114,8 +117,9 @@ TEST_F(FenetreTrace, LesTextesTiennentDansLeursLibelles) {
 TEST_F(FenetreTrace, EffacerVideToutSaufLesCouleursDuTexte) {
   fenetre_->calcul();
   fenetre_->effacer();
-  for (auto [nom, premier, dernier] : {std::tuple{"synth", 0, 3}, std::tuple{"synth", 8, 8}, std::tuple{"vie", 3, 10},
-                                       std::tuple{"borne", 0, 3}, std::tuple{"Grille", 1, 9}, std::tuple{"dif", 0, 2}})
+  for (auto [nom, premier, dernier] :
+       {std::tuple{"synth", 0, 3}, std::tuple{"synth", 8, 8}, std::tuple{"vie", 3, 10},
+        std::tuple{"borne", 0, 3}, std::tuple{"Grille", 1, 9}, std::tuple{"dif", 0, 2}})
     for (int i = premier; i <= dernier; ++i) EXPECT_TRUE(l(nom, i)->text().isEmpty()) << nom << i;
   for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::back_color(l("vie", i)), QColor(255, 255, 128)) << i;
   EXPECT_TRUE(fenetre_->texte_rapport().isEmpty());

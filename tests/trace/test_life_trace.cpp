@@ -31,8 +31,8 @@ std::vector<std::string> decouper(const std::string& texte, const std::string& s
 }
 
 std::vector<std::string> champs(const LigneRapport& l) {
-  return {l.apogee, l.sous_cycle, l.passage, l.aura, l.actif, l.passif, l.essence, l.profection, l.realisation,
-          l.existence};
+  return {l.apogee, l.sous_cycle, l.passage,    l.aura,        l.actif,
+          l.passif, l.essence,    l.profection, l.realisation, l.existence};
 }
 
 // Ages at which one column is written, with what it shows.
@@ -54,9 +54,11 @@ TEST(TraceDeVie, DateDu15Juillet1975) {
   EXPECT_EQ((std::array<int, 4>{ap[3], ap[4], ap[5], ap[6]}), (std::array<int, 4>{4, 1, 5, 11}));
   EXPECT_EQ(t.pyramide.defis, (std::array<std::int16_t, 4>{1, 2, 1, 3}));
 
-  EXPECT_EQ(colonne(t, &LigneRapport::apogee), (std::map<int, std::string>{{0, "4"}, {28, "1"}, {37, "5"}, {46, "11/2"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::apogee),
+            (std::map<int, std::string>{{0, "4"}, {28, "1"}, {37, "5"}, {46, "11/2"}}));
   // R = reduire(1997 + 28) = reduire(2025) = 9: the day's sub-cycle begins at 29, the year's at 57.
-  EXPECT_EQ(colonne(t, &LigneRapport::sous_cycle), (std::map<int, std::string>{{0, "7"}, {29, "6"}, {57, "22/4"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::sous_cycle),
+            (std::map<int, std::string>{{0, "7"}, {29, "6"}, {57, "22/4"}}));
 }
 
 TEST(TraceDeVie, DebutDesSousCyclesSelonR) {
@@ -92,15 +94,22 @@ TEST(TraceDeVie, PassageDAnne) {
             (std::map<int, std::string>{
                 {0, "A=1"}, {9, "N=5"}, {27, "E=5"}, {36, "A=1"}, {45, "N=5"}, {63, "E=5"}, {72, "A=1"}}));
   EXPECT_EQ(colonne(t, &LigneRapport::aura),
-            (std::map<int, std::string>{{0, "9"}, {9, "4"}, {27, "4"}, {36, "9"}, {45, "4"}, {63, "4"}, {72, "9"}}));
+            (std::map<int, std::string>{
+                {0, "9"}, {9, "4"}, {27, "4"}, {36, "9"}, {45, "4"}, {63, "4"}, {72, "9"}}));
 }
 
 TEST(TraceDeVie, LesSequencesNeGardentQueLesLettresAZ) {
   // Hélène keeps H L N E: the accented letters are dropped, not folded.
   const LifeTrace t = compute(personne(U" Hélène ", U"Roy", 15, 7, 1975), kAujourdhui);
-  EXPECT_EQ(colonne(t, &LigneRapport::passage),
-            (std::map<int, std::string>{{0, "H=8"}, {9, "L=3"}, {18, "N=5"}, {27, "E=5"}, {36, "H=8"}, {45, "L=3"},
-                                        {54, "N=5"}, {63, "E=5"}, {72, "H=8"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::passage), (std::map<int, std::string>{{0, "H=8"},
+                                                                            {9, "L=3"},
+                                                                            {18, "N=5"},
+                                                                            {27, "E=5"},
+                                                                            {36, "H=8"},
+                                                                            {45, "L=3"},
+                                                                            {54, "N=5"},
+                                                                            {63, "E=5"},
+                                                                            {72, "H=8"}}));
   // Lower case shows in capitals.
   const LifeTrace minuscules = compute(personne(U"anne", U"durand", 15, 7, 1975), kAujourdhui);
   EXPECT_EQ(champs(minuscules.lignes[0]),
@@ -143,9 +152,15 @@ TEST(TraceDeVie, PremieresLignesDAnneDurand) {
 
 TEST(TraceDeVie, ColonnesFixes) {
   const LifeTrace t = compute(kAnne, kAujourdhui);
-  EXPECT_EQ(colonne(t, &LigneRapport::realisation),
-            (std::map<int, std::string>{{0, "Indi"}, {9, " Asso"}, {18, "Expr"}, {27, "Trav"}, {36, "Lib"},
-                                        {45, "Resp"}, {54, "Intr"}, {63, "Mat"}, {72, "Accu"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::realisation), (std::map<int, std::string>{{0, "Indi"},
+                                                                                {9, " Asso"},
+                                                                                {18, "Expr"},
+                                                                                {27, "Trav"},
+                                                                                {36, "Lib"},
+                                                                                {45, "Resp"},
+                                                                                {54, "Intr"},
+                                                                                {63, "Mat"},
+                                                                                {72, "Accu"}}));
   std::map<int, std::string> existence;
   for (int a = 0; a <= 77; a += 7) existence[a] = std::to_string(a);
   EXPECT_EQ(colonne(t, &LigneRapport::existence), existence);
@@ -158,7 +173,8 @@ TEST(TraceDeVie, ColonnesFixes) {
 TEST(TraceDeVie, NomSansLettreLaisseSesColonnesVides) {
   // Neither É nor ë is a letter A to Z once the accents are stripped.
   const LifeTrace sans_prenom = compute(personne(U"Éë", U"DURAND", 15, 7, 1975), kAujourdhui);
-  for (auto champ : {&LigneRapport::passage, &LigneRapport::aura, &LigneRapport::actif, &LigneRapport::essence})
+  for (auto champ :
+       {&LigneRapport::passage, &LigneRapport::aura, &LigneRapport::actif, &LigneRapport::essence})
     EXPECT_TRUE(colonne(sans_prenom, champ).empty());
   EXPECT_EQ(sans_prenom.lignes[4].passif, "U=3");
 
@@ -174,25 +190,47 @@ TEST(TraceDeVie, NomsComposesAccentuesEtMaitresNombres) {
   // d + m + y = 2011 -> 4, so T1 = 32, T2 = 41, T3 = 50.
   const LifeTrace t = compute(personne(U"Élodie-Anne", U"Le Fèvre", 29, 2, 1980), {2024, 2, 28});
   // Actif: L x3, O x6, D x4, I x9, E x5, A x1, N x5, N x5, E x5 = 43 letters, then again.
-  EXPECT_EQ(colonne(t, &LigneRapport::actif),
-            (std::map<int, std::string>{{0, "L=3"}, {3, "O=6"}, {9, "D=4"}, {13, "I=9"}, {22, "E=5"},
-                                        {27, "A=1"}, {28, "N=5"}, {38, "E=5"}, {43, "L=3"}, {46, "O=6"},
-                                        {52, "D=4"}, {56, "I=9"}, {65, "E=5"}, {70, "A=1"}, {71, "N=5"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::actif), (std::map<int, std::string>{{0, "L=3"},
+                                                                          {3, "O=6"},
+                                                                          {9, "D=4"},
+                                                                          {13, "I=9"},
+                                                                          {22, "E=5"},
+                                                                          {27, "A=1"},
+                                                                          {28, "N=5"},
+                                                                          {38, "E=5"},
+                                                                          {43, "L=3"},
+                                                                          {46, "O=6"},
+                                                                          {52, "D=4"},
+                                                                          {56, "I=9"},
+                                                                          {65, "E=5"},
+                                                                          {70, "A=1"},
+                                                                          {71, "N=5"}}));
   // Passif: L x3, E x5, F x6, V x4, R x9, E x5 = 32 letters, then again.
-  EXPECT_EQ(colonne(t, &LigneRapport::passif),
-            (std::map<int, std::string>{{0, "L=3"}, {3, "E=5"}, {8, "F=6"}, {14, "V=4"}, {18, "R=9"},
-                                        {27, "E=5"}, {32, "L=3"}, {35, "E=5"}, {40, "F=6"}, {46, "V=4"},
-                                        {50, "R=9"}, {59, "E=5"}, {64, "L=3"}, {67, "E=5"}, {72, "F=6"},
-                                        {78, "V=4"}}));
+  EXPECT_EQ(colonne(t, &LigneRapport::passif), (std::map<int, std::string>{{0, "L=3"},
+                                                                           {3, "E=5"},
+                                                                           {8, "F=6"},
+                                                                           {14, "V=4"},
+                                                                           {18, "R=9"},
+                                                                           {27, "E=5"},
+                                                                           {32, "L=3"},
+                                                                           {35, "E=5"},
+                                                                           {40, "F=6"},
+                                                                           {46, "V=4"},
+                                                                           {50, "R=9"},
+                                                                           {59, "E=5"},
+                                                                           {64, "L=3"},
+                                                                           {67, "E=5"},
+                                                                           {72, "F=6"},
+                                                                           {78, "V=4"}}));
   // Essen: 3+3 = 6, 6+5 = 11, 6+6 = 12 -> 3, 4+6 = 10 -> 1, 9+6 = 15 -> 6, 9+4 = 13 -> 4, 9+9 = 18
   // -> 9, 5+9 = 14 -> 5, 1+5 = 6, 5+5 = 10 -> 1, 5+3 = 8, 5+5 -> 1 (38: 5+5 again, nothing),
   // 5+6 = 11, 3+6 = 9, 6+4 = 10 -> 1, 6+9 = 15 -> 6, 4+9 = 13 -> 4, 9+9 -> 9, 9+5 -> 5, 9+3 = 12 -> 3,
   // 5+3 = 8, 5+5 -> 1, 1+5 = 6, 5+5 -> 1, 5+6 = 11 (76: 5+6 again, nothing), 5+4 = 9.
   EXPECT_EQ(colonne(t, &LigneRapport::essence),
-            (std::map<int, std::string>{{0, "6"},  {3, "11/2"}, {8, "3"},  {9, "1"},     {13, "6"}, {14, "4"},
-                                        {18, "9"}, {22, "5"},   {27, "6"}, {28, "1"},    {32, "8"}, {35, "1"},
-                                        {40, "11/2"}, {43, "9"}, {46, "1"}, {50, "6"},   {52, "4"}, {56, "9"},
-                                        {59, "5"}, {64, "3"},   {65, "8"}, {67, "1"},    {70, "6"}, {71, "1"},
+            (std::map<int, std::string>{{0, "6"},     {3, "11/2"}, {8, "3"},  {9, "1"},  {13, "6"}, {14, "4"},
+                                        {18, "9"},    {22, "5"},   {27, "6"}, {28, "1"}, {32, "8"}, {35, "1"},
+                                        {40, "11/2"}, {43, "9"},   {46, "1"}, {50, "6"}, {52, "4"}, {56, "9"},
+                                        {59, "5"},    {64, "3"},   {65, "8"}, {67, "1"}, {70, "6"}, {71, "1"},
                                         {72, "11/2"}, {78, "9"}}));
   // A0 = 2, A1 = 29 -> 11, A2 = 1980 -> 18 -> 9; AP1 = 2 + 2 = 4, AP2 = 9 + 2 = 11,
   // AP3 = 2 + 4 = 6, AP4 = 9 + 2 = 11. R = reduire(2011 + 28) = 5: the day from 24.
@@ -212,9 +250,9 @@ TEST(TraceDeVie, PeriodeCouranteAutourDesAnniversaires) {
     int age, periode;
   };
   const Cas cas[] = {
-      {{1970, 1, 1}, -6, 0},  {{1975, 7, 15}, 0, 0},  {{2003, 7, 14}, 27, 0}, {{2003, 7, 15}, 28, 1},
-      {{2012, 7, 14}, 36, 1}, {{2012, 7, 15}, 37, 2}, {{2021, 7, 14}, 45, 2}, {{2021, 7, 15}, 46, 3},
-      {{2090, 1, 1}, 114, 3},
+      {{1970, 1, 1}, -6, 0},  {{1975, 7, 15}, 0, 0},  {{2003, 7, 14}, 27, 0},
+      {{2003, 7, 15}, 28, 1}, {{2012, 7, 14}, 36, 1}, {{2012, 7, 15}, 37, 2},
+      {{2021, 7, 14}, 45, 2}, {{2021, 7, 15}, 46, 3}, {{2090, 1, 1}, 114, 3},
   };
   for (const Cas& c : cas) {
     const LifeTrace t = compute(kAnne, c.jour);
@@ -224,7 +262,8 @@ TEST(TraceDeVie, PeriodeCouranteAutourDesAnniversaires) {
 }
 
 TEST(Rapport, QuatreVingtDeuxLignesDeOnzeColonnes) {
-  for (const auto& p : {kAnne, personne(U"Jean-Pierre", U"Martin", 3, 11, 1989), personne(U"Éë", U"- '", 31, 12, 9996)}) {
+  for (const auto& p :
+       {kAnne, personne(U"Jean-Pierre", U"Martin", 3, 11, 1989), personne(U"Éë", U"- '", 31, 12, 9996)}) {
     const std::string r = rapport(compute(p, kAujourdhui));
     ASSERT_GE(r.size(), 2u);
     EXPECT_EQ(r.substr(r.size() - 2), "\r\n");

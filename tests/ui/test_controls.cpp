@@ -15,11 +15,29 @@ namespace {
 
 constexpr ControlSpec kTable[] = {
     {.kind = Kind::Frame, .name = "Frame5", .left = 7560, .top = 480, .width = 2055, .height = 3495},
-    {.kind = Kind::Label, .name = "synth", .index = 0, .container = "Frame5", .left = 530, .top = 510,
-     .width = 615, .height = 375, .font = {"MS Sans Serif", 13.5, true}},
-    {.kind = Kind::Label, .name = "l_prenom", .left = 120, .top = 120, .width = 600, .height = 255,
-     .caption = "Prénom", .back_color = zelto::kGrisNoms},
-    {.kind = Kind::Line, .name = "Line1", .container = "Frame5", .left = 150, .top = 150, .width = 1500,
+    {.kind = Kind::Label,
+     .name = "synth",
+     .index = 0,
+     .container = "Frame5",
+     .left = 530,
+     .top = 510,
+     .width = 615,
+     .height = 375,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.kind = Kind::Label,
+     .name = "l_prenom",
+     .left = 120,
+     .top = 120,
+     .width = 600,
+     .height = 255,
+     .caption = "Prénom",
+     .back_color = zelto::kGrisNoms},
+    {.kind = Kind::Line,
+     .name = "Line1",
+     .container = "Frame5",
+     .left = 150,
+     .top = 150,
+     .width = 1500,
      .height = 150},
 };
 
@@ -75,7 +93,8 @@ TEST(Controles, LesValeursNEcriventQueCeQuiEstEcrit) {
 TEST(Controles, UneValeurSansControleEstUneErreur) {
   QWidget fenetre;
   build_controls(&fenetre, kTable);
-  static const zelto::LabelList liste("f_essai", {etiquettes::synth, zelto::array_after(etiquettes::synth, "l_ap", 7, 7)});
+  static const zelto::LabelList liste(
+      "f_essai", {etiquettes::synth, zelto::array_after(etiquettes::synth, "l_ap", 7, 7)});
   try {
     ValueLabels valeurs(&fenetre, liste);
     FAIL() << "l_ap(7) has no control";
@@ -90,7 +109,11 @@ TEST(Controles, UneValeurSansControleEstUneErreur) {
 // `effacer` and the paper read the table: what it marks and nothing else.
 TEST(Controles, EffacerEtPapierSuiventLaTable) {
   constexpr ControlSpec table[] = {
-      {.name = "a", .caption = "A", .fore_color = zelto::kRougeKarma, .clear = Clear::Text, .paper = Paper::White},
+      {.name = "a",
+       .caption = "A",
+       .fore_color = zelto::kRougeKarma,
+       .clear = Clear::Text,
+       .paper = Paper::White},
       {.name = "b", .caption = "B", .clear = Clear::TextAndFore, .paper = Paper::Pale},
       {.name = "c", .caption = "C", .back_color = zelto::kJaunePale, .clear = Clear::TextAndBack},
       {.name = "d", .caption = "D"},
@@ -115,10 +138,21 @@ TEST(Controles, EffacerEtPapierSuiventLaTable) {
 
 TEST(Controles, BordureEtTriangle) {
   constexpr ControlSpec table[] = {
-      {.kind = Kind::Label, .name = "vie", .index = 6, .left = 840, .top = 960, .width = 495, .height = 255,
+      {.kind = Kind::Label,
+       .name = "vie",
+       .index = 6,
+       .left = 840,
+       .top = 960,
+       .width = 495,
+       .height = 255,
        .border = true},
       {.kind = Kind::Label, .name = "vie", .index = 7, .left = 840, .top = 1320, .width = 495, .height = 255},
-      {.kind = Kind::Shape, .name = "Shape3", .left = 455, .top = 495, .width = 790, .height = 700,
+      {.kind = Kind::Shape,
+       .name = "Shape3",
+       .left = 455,
+       .top = 495,
+       .width = 790,
+       .height = 700,
        .shape = ShapeKind::Triangle},
   };
   QWidget fenetre;

@@ -33,31 +33,58 @@ constexpr const char* kLettresMois[kColonnes] = {"J", "F", "M", "A", "M", "J", "
                                                  "S", "O", "N", "D", "J", "F", "M"};
 
 constexpr ControlSpec libelle(const char* nom, int top, const char* caption) {
-  return {.name = nom, .left = 120, .top = top, .width = 1815, .height = kHauteurLibelle, .caption = caption,
-          .font = kPoliceLibelle, .alignment = kGauche};
+  return {.name = nom,
+          .left = 120,
+          .top = top,
+          .width = 1815,
+          .height = kHauteurLibelle,
+          .caption = caption,
+          .font = kPoliceLibelle,
+          .alignment = kGauche};
 }
 
 // A value cell: white on screen, pale on paper.
 constexpr ControlSpec valeur(const zelto::LabelGroup& groupe, int index, int left, int top, int width,
                              ui::Font police = kPoliceLarge) {
-  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, index), .left = left, .top = top, .width = width,
-          .height = kHauteurValeur, .font = police, .back_color = zelto::kBlanc, .alignment = kCentre,
+  return {.name = groupe.name.data(),
+          .index = zelto::checked_index(groupe, index),
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = kHauteurValeur,
+          .font = police,
+          .back_color = zelto::kBlanc,
+          .alignment = kCentre,
           .paper = ui::Paper::Pale};
 }
 
 constexpr ControlSpec ligne(const char* nom, int x, int y1, int y2, std::optional<zelto::Rgb> couleur) {
-  return {.kind = Kind::Line, .name = nom, .left = x, .top = y1, .width = x, .height = y2, .fore_color = couleur};
+  return {
+      .kind = Kind::Line, .name = nom, .left = x, .top = y1, .width = x, .height = y2, .fore_color = couleur};
 }
 
 constexpr ControlSpec bouton(const char* nom, int left, const char* caption) {
-  return {.kind = Kind::Button, .name = nom, .left = left, .top = 120, .width = 495, .height = 375,
-          .caption = caption, .paper = ui::Paper::Hidden};
+  return {.kind = Kind::Button,
+          .name = nom,
+          .left = left,
+          .top = 120,
+          .width = 495,
+          .height = 375,
+          .caption = caption,
+          .paper = ui::Paper::Hidden};
 }
 
 // The year shown and the next year: white on screen and on paper.
 constexpr ControlSpec annee(const zelto::LabelGroup& groupe, int left) {
-  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, -1), .left = left, .top = 120, .width = 855, .height = 375,
-          .font = kPoliceAnnee, .back_color = zelto::kBlanc, .alignment = kCentre};
+  return {.name = groupe.name.data(),
+          .index = zelto::checked_index(groupe, -1),
+          .left = left,
+          .top = 120,
+          .width = 855,
+          .height = 375,
+          .font = kPoliceAnnee,
+          .back_color = zelto::kBlanc,
+          .alignment = kCentre};
 }
 
 constexpr auto kControles = [] {
@@ -74,15 +101,28 @@ constexpr auto kControles = [] {
   t.add(ligne("Line4", 13485, 120, 7350, std::nullopt));
 
   // The title is shown only on paper.
-  t.add({.name = "ltitre", .left = 0, .top = 0, .width = 2055, .height = 375, .font = {"Arial", 12, true},
-         .back_color = zelto::kBlanc, .visible = false});
+  t.add({.name = "ltitre",
+         .left = 0,
+         .top = 0,
+         .width = 2055,
+         .height = 375,
+         .font = {"Arial", 12, true},
+         .back_color = zelto::kBlanc,
+         .visible = false});
   t.add(bouton("Command2", 6600, "-"));
   t.add(annee(an, 7320));
   t.add(bouton("Command1", 8400, "+"));
   t.add(annee(Label4, 14520));
   for (int i = 1; i <= kColonnes; ++i)
-    t.add({.name = "Label3", .index = i, .left = left_colonne(i), .top = 720, .width = kLargeurColonne,
-           .height = 375, .caption = kLettresMois[i - 1], .font = kPoliceLettre, .alignment = kCentre});
+    t.add({.name = "Label3",
+           .index = i,
+           .left = left_colonne(i),
+           .top = 720,
+           .width = kLargeurColonne,
+           .height = 375,
+           .caption = kLettresMois[i - 1],
+           .font = kPoliceLettre,
+           .alignment = kCentre});
 
   t.add(libelle("Label2", 1320, "Année universelle"));
   t.add(valeur(l_au, 0, 2040, 1320, 11415));
@@ -96,7 +136,8 @@ constexpr auto kControles = [] {
   ligne_de_mois(l_mp, 2880);
 
   t.add(libelle("Label7", 3480, "Apogées"));
-  for (int i = 1; i <= 5; ++i) t.add(valeur(l_apog, i, left_colonne(3 * i - 2), 3480, largeur_colonnes(1, 3)));
+  for (int i = 1; i <= 5; ++i)
+    t.add(valeur(l_apog, i, left_colonne(3 * i - 2), 3480, largeur_colonnes(1, 3)));
   t.add(libelle("Label8", 3960, "Diff. mineures"));
   t.add(valeur(l_diff, 1, left_colonne(1), 3960, largeur_colonnes(1, 6)));
   t.add(valeur(l_diff, 2, left_colonne(7), 3960, largeur_colonnes(7, 12)));

@@ -92,7 +92,8 @@ void apogees_et_differences(YearViewResult& r) {
   r.apog = {texte_maitre(a.apogees[0]), texte_maitre(a.apogees[1]), texte_maitre(a.apogees[2]),
             texte_maitre(a.apogees[3]), texte_maitre(b.apogees[0])};
   // A difference of 0 leaves its cell blank.
-  r.diff = {texte_maitre(a.d1), texte_maitre(a.d2), texte_maitre(b.d1), texte_maitre(a.d3), texte_maitre(b.d3)};
+  r.diff = {texte_maitre(a.d1), texte_maitre(a.d2), texte_maitre(b.d1), texte_maitre(a.d3),
+            texte_maitre(b.d3)};
 }
 
 void residuels(YearViewResult& r) {
@@ -240,8 +241,8 @@ YearViewResult compute(const DateNaissance& naissance, int annee, int annee_horl
 
 const zelto::LabelList& label_list() {
   using namespace labels;
-  static const zelto::LabelList liste(
-      "f_annee", {an, Label4, l_au, l_ap, l_mu, l_mp, l_apog, l_diff, l_sc, l_per, l_amb, residuan, residuan2, l_resm});
+  static const zelto::LabelList liste("f_annee", {an, Label4, l_au, l_ap, l_mu, l_mp, l_apog, l_diff, l_sc,
+                                                  l_per, l_amb, residuan, residuan2, l_resm});
   return liste;
 }
 
@@ -260,7 +261,8 @@ zelto::Captions captions(const YearViewResult& r) {
   for (int i = 1; i <= kColonnes; ++i) c.set(l_per[i], {.text = r.periodicite[i - 1]});
   for (int i = 1; i <= kColonnes; ++i) c.set(l_amb[i], {.text = r.ambiance[i - 1]});
   c.set(residuan(), {.text = std::to_string(r.residuel_y.valeur), .width_twips = r.residuel_y.largeur_twips});
-  c.set(residuan2(), {.text = std::to_string(r.residuel_y1.valeur), .width_twips = r.residuel_y1.largeur_twips});
+  c.set(residuan2(),
+        {.text = std::to_string(r.residuel_y1.valeur), .width_twips = r.residuel_y1.largeur_twips});
   for (int i = 1; i <= kColonnes; ++i) c.set(l_resm[i], {.text = r.residuels_mensuels[i - 1].texte});
   return c;
 }

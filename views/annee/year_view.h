@@ -55,19 +55,19 @@ using Textes15 = std::array<std::string, kColonnes>;  // [0] is column 1
 
 // Apogees and differences of one year X.
 struct ApogeesAnnee {
-  int xr = 0;  // reduire(X)
-  int dm = 0;  // reduire(D + M)
-  int s = 0;   // reduire(dm + xr): the personal year of X without master numbers
+  int xr = 0;                    // reduire(X)
+  int dm = 0;                    // reduire(D + M)
+  int s = 0;                     // reduire(dm + xr): the personal year of X without master numbers
   std::array<int, 4> apogees{};  // A1 to A4
-  int d1 = 0;  // birth day and month against the universal year
-  int d2 = 0;  // birth day and month against the personal year
-  int d3 = 0;  // the major difference
+  int d1 = 0;                    // birth day and month against the universal year
+  int d2 = 0;                    // birth day and month against the personal year
+  int d3 = 0;                    // the major difference
 };
 
 // The influence of the year before, drawn as a bar over the months it lasts.
 struct ResiduelAnnuel {
   int valeur = 0;
-  int fin = 0;            // the first month with a personal month 1
+  int fin = 0;  // the first month with a personal month 1
   int derniere_colonne = 0;
   int largeur_twips = 0;
 };
@@ -89,9 +89,9 @@ struct CycleSousCycle {
 
 struct YearViewResult {
   DateNaissance naissance;
-  int annee = 0;            // Y
-  int annee_suivante = 0;   // Y1 = Y + 1
-  int annee_horloge = 0;    // C
+  int annee = 0;           // Y
+  int annee_suivante = 0;  // Y1 = Y + 1
+  int annee_horloge = 0;   // C
 
   // Universal and personal years.
   int uy = 0;   // reduire_maitre(Y)

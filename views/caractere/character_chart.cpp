@@ -47,11 +47,11 @@ Inclusion deriver(const std::array<std::int16_t, 10>& incl, TextView nom_entier)
 }
 
 // Rows Mentales, Physiques, Emotives, Intuitives, then columns Créatrices, Mutables, Stables.
-constexpr std::u32string_view kModes[7] = {U"AGHJLNP", U"DEMW", U"BIORSTXZ", U"CFKQUVY",
+constexpr std::u32string_view kModes[7] = {U"AGHJLNP", U"DEMW",          U"BIORSTXZ", U"CFKQUVY",
                                            U"AEIORZK", U"HJNPWBSTXFQUY", U"GLDMCV"};
 // The letter cells of the grid, row by row.
-constexpr std::u32string_view kCellules[12] = {U"A", U"HJNP", U"GL", U"E",  U"W",    U"DM",
-                                               U"IORZ", U"BSTX", U"", U"K", U"FQUY", U"CV"};
+constexpr std::u32string_view kCellules[12] = {U"A",    U"HJNP", U"GL", U"E", U"W",    U"DM",
+                                               U"IORZ", U"BSTX", U"",   U"K", U"FQUY", U"CV"};
 
 Expression exprimer(TextView nom_entier) {
   Expression e;

@@ -28,14 +28,14 @@ struct Nombre {
 
 // The nine values derived from the inclusion counts.
 struct Inclusion {
-  int soi = 0;           // values 1, 2, 3
-  int famille = 0;       // values 4, 5, 6
-  int autres = 0;        // values 8, 9
-  int lien = 0;          // value 7
-  int ideaux = 0;        // odd values and every K
-  int materiel = 0;      // even values and every V
-  int irresolution = 0;  // values 1, 6 and every V
-  int subconscient = 0;  // 9 minus the number of karmas
+  int soi = 0;               // values 1, 2, 3
+  int famille = 0;           // values 4, 5, 6
+  int autres = 0;            // values 8, 9
+  int lien = 0;              // value 7
+  int ideaux = 0;            // odd values and every K
+  int materiel = 0;          // even values and every V
+  int irresolution = 0;      // values 1, 6 and every V
+  int subconscient = 0;      // 9 minus the number of karmas
   std::string excentricite;  // day of birth + letters of the first name; empty without a date
 
   bool operator==(const Inclusion&) const = default;
@@ -55,16 +55,16 @@ struct Expression {
 
 // Everything the birth date decides, with the name where it takes part.
 struct Naissance {
-  Nombre chemin;                 // life path; green unless it is a karma
-  zelto::Pyramide pyramide;      // apogees A0..A6, challenges C7..C10
-  std::int32_t somme = 0;        // letter total + vowel total + date total + day
-  Nombre somme_texte;            // every stage of its reduction
-  std::string jour;              // the day, added as the fourth term
+  Nombre chemin;             // life path; green unless it is a karma
+  zelto::Pyramide pyramide;  // apogees A0..A6, challenges C7..C10
+  std::int32_t somme = 0;    // letter total + vowel total + date total + day
+  Nombre somme_texte;        // every stage of its reduction
+  std::string jour;          // the day, added as the fourth term
   // The birth lines, labels 5 to 13 of the "Naissance" frame; the difficulty and the
   // ease only exist for a two-digit day.
   std::array<std::optional<std::string>, 9> lignes;
-  std::string realisation;       // month + day
-  std::string vie;               // letter total + date total
+  std::string realisation;  // month + day
+  std::string vie;          // letter total + date total
 
   bool operator==(const Naissance&) const = default;
 };

@@ -29,8 +29,8 @@ void ecrire_ou_laisser(Captions& l, zelto::Label label, const std::optional<std:
 
 const zelto::LabelList& label_list() {
   using namespace labels;
-  static const zelto::LabelList liste("f_caractere", {Grille, inclu, lettre, lettres, synth, dif, vie, tri1, tri2,
-                                                      tri3, naiss, l_prenom, l_nom, np});
+  static const zelto::LabelList liste("f_caractere", {Grille, inclu, lettre, lettres, synth, dif, vie, tri1,
+                                                      tri2, tri3, naiss, l_prenom, l_nom, np});
   return liste;
 }
 
@@ -96,7 +96,8 @@ Captions captions(const CharacterChart& c) {
   l.set(l_prenom(), normal(d.prenom));
   l.set(l_nom(), normal(d.nom));
   for (int k = 0; k < 36; ++k) {
-    const bool dette = k >= 6 && k <= 23 && zelto::est_dette_karmique(static_cast<std::int16_t>(d.nombres[k]));
+    const bool dette =
+        k >= 6 && k <= 23 && zelto::est_dette_karmique(static_cast<std::int16_t>(d.nombres[k]));
     if (d.textes[k])
       l.set(np[k], colore({*d.textes[k], dette}));
     else

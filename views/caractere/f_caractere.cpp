@@ -1,7 +1,7 @@
 #include "views/caractere/f_caractere.h"
 
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -11,8 +11,8 @@
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "views/caractere/caractere_labels.h"
-#include "views/caractere/chart_captions.h"
 #include "views/caractere/character_chart.h"
+#include "views/caractere/chart_captions.h"
 #include "views/caractere/f_caractere_controls.h"
 
 namespace caractere {
@@ -21,7 +21,8 @@ namespace {
 
 // A long name keeps its letters in view: the name and its three digit rows shrink together,
 // so that each digit still stands under its letter.
-void ajuster_colonne(const ui::AnalysisWindow* fenetre, const zelto::LabelGroup& nom, std::initializer_list<int> rangees) {
+void ajuster_colonne(const ui::AnalysisWindow* fenetre, const zelto::LabelGroup& nom,
+                     std::initializer_list<int> rangees) {
   QLabel* etiquette = fenetre->value_labels()[nom()];
   QFont f = ui::make_font(QString::fromUtf8(kPoliceNoms.family), kPoliceNoms.points);
   const int largeur = etiquette->contentsRect().width();

@@ -44,16 +44,34 @@ constexpr ControlSpec blanc(ControlSpec s) {
 
 constexpr ControlSpec cadre(const char* nom, int index, const char* dans, int l, int t, int w, int h,
                             const char* titre = "", Rgb fond = kJaune) {
-  return {.kind = Kind::Frame, .name = nom, .index = index, .container = dans, .left = l, .top = t,
-          .width = w, .height = h, .caption = titre, .back_color = fond};
+  return {.kind = Kind::Frame,
+          .name = nom,
+          .index = index,
+          .container = dans,
+          .left = l,
+          .top = t,
+          .width = w,
+          .height = h,
+          .caption = titre,
+          .back_color = fond};
 }
 
 // A label: a value the chart writes, or a fixed caption.
 constexpr ControlSpec lbl(const char* nom, int index, const char* dans, int l, int t, int w, int h,
                           Font police = kSans, Qt::Alignment a = kGauche, Rgb fond = kJaune,
                           const char* caption = "", bool bordure = false) {
-  return {.kind = Kind::Label, .name = nom, .index = index, .container = dans, .left = l, .top = t,
-          .width = w, .height = h, .caption = caption, .font = police, .back_color = fond, .alignment = a,
+  return {.kind = Kind::Label,
+          .name = nom,
+          .index = index,
+          .container = dans,
+          .left = l,
+          .top = t,
+          .width = w,
+          .height = h,
+          .caption = caption,
+          .font = police,
+          .back_color = fond,
+          .alignment = a,
           .border = bordure};
 }
 
@@ -64,12 +82,18 @@ constexpr ControlSpec legende(const char* nom, int index, const char* dans, int 
 
 // A line between two end points in the container's twips.
 constexpr ControlSpec ligne(const char* nom, const char* dans, int x1, int y1, int x2, int y2) {
-  return {.kind = Kind::Line, .name = nom, .container = dans, .left = x1, .top = y1, .width = x2,
-          .height = y2};
+  return {
+      .kind = Kind::Line, .name = nom, .container = dans, .left = x1, .top = y1, .width = x2, .height = y2};
 }
 
 constexpr ControlSpec forme(const char* nom, const char* dans, int l, int t, int w, int h, ShapeKind dessin) {
-  return {.kind = Kind::Shape, .name = nom, .container = dans, .left = l, .top = t, .width = w, .height = h,
+  return {.kind = Kind::Shape,
+          .name = nom,
+          .container = dans,
+          .left = l,
+          .top = t,
+          .width = w,
+          .height = h,
           .shape = dessin};
 }
 
@@ -120,25 +144,57 @@ constexpr ControlSpec kControles[] = {
     blanc(cadre("Frame10", -1, nullptr, 4920, 4440, 2535, 1935, "Naissance")),
     blanc(cadre("Frame11", -1, nullptr, 4920, 6480, 2535, 1455)),
     blanc(cadre("Frame3", -1, nullptr, 7560, 4560, 6135, 3375, "Mode d'expression")),
-    {.kind = Kind::Label, .name = "ltitre", .left = 7560, .top = 120, .width = 2055, .height = 375,
-     .font = kTitre, .back_color = zelto::kBlanc, .visible = false},
+    {.kind = Kind::Label,
+     .name = "ltitre",
+     .left = 7560,
+     .top = 120,
+     .width = 2055,
+     .height = 375,
+     .font = kTitre,
+     .back_color = zelto::kBlanc,
+     .visible = false},
 
     // Name breakdown: rows from the top, vowels above the names, consonants and all letters
     // below.
-    blanc(efface_encre(np_nom(14, kColPrenom, 110))), blanc(efface_encre(np_nom(15, kColNom, 110))), blanc(efface_encre(np_entier(30, 110))),
-    blanc(efface_encre(np_nom(10, kColPrenom, 360))), blanc(efface_encre(np_nom(11, kColNom, 360))), blanc(efface_encre(np_entier(28, 360))),
-    blanc(efface_encre(np_nom(6, kColPrenom, 615))), blanc(efface_encre(np_nom(7, kColNom, 615))), blanc(efface_encre(np_entier(26, 615))),
-    efface_encre(np_nom(2, kColPrenom, 915, kGrisChiffres)), efface_encre(np_nom(3, kColNom, 915, kGrisChiffres)), blanc(efface_encre(np_entier(24, 915))),
-    efface(lbl("l_prenom", -1, "Frame1", kColPrenom, 1200, kLargeurNom, 255, kFixe, kCentre, zelto::kGrisNoms)),
+    blanc(efface_encre(np_nom(14, kColPrenom, 110))),
+    blanc(efface_encre(np_nom(15, kColNom, 110))),
+    blanc(efface_encre(np_entier(30, 110))),
+    blanc(efface_encre(np_nom(10, kColPrenom, 360))),
+    blanc(efface_encre(np_nom(11, kColNom, 360))),
+    blanc(efface_encre(np_entier(28, 360))),
+    blanc(efface_encre(np_nom(6, kColPrenom, 615))),
+    blanc(efface_encre(np_nom(7, kColNom, 615))),
+    blanc(efface_encre(np_entier(26, 615))),
+    efface_encre(np_nom(2, kColPrenom, 915, kGrisChiffres)),
+    efface_encre(np_nom(3, kColNom, 915, kGrisChiffres)),
+    blanc(efface_encre(np_entier(24, 915))),
+    efface(
+        lbl("l_prenom", -1, "Frame1", kColPrenom, 1200, kLargeurNom, 255, kFixe, kCentre, zelto::kGrisNoms)),
     efface(lbl("l_nom", -1, "Frame1", kColNom, 1200, kLargeurNom, 255, kFixe, kCentre, zelto::kGrisNoms)),
-    efface_encre(np_nom(4, kColPrenom, 1485, kGrisChiffres)), efface_encre(np_nom(5, kColNom, 1485, kGrisChiffres)), blanc(efface_encre(np_entier(25, 1485))),
-    blanc(efface_encre(np_nom(8, kColPrenom, 1785))), blanc(efface_encre(np_nom(9, kColNom, 1785))), blanc(efface_encre(np_entier(27, 1785))),
-    blanc(efface_encre(np_nom(12, kColPrenom, 2055))), blanc(efface_encre(np_nom(13, kColNom, 2055))), blanc(efface_encre(np_entier(29, 2055))),
-    blanc(efface_encre(np_nom(16, kColPrenom, 2340))), blanc(efface_encre(np_nom(17, kColNom, 2340))), blanc(efface_encre(np_entier(31, 2340))),
-    efface_encre(np_nom(0, kColPrenom, 2880, kGrisChiffres)), efface_encre(np_nom(1, kColNom, 2880, kGrisChiffres)), blanc(efface_encre(np_entier(32, 2880))),
-    blanc(efface_encre(np_nom(18, kColPrenom, 3165))), blanc(efface_encre(np_nom(19, kColNom, 3165))), blanc(efface_encre(np_entier(33, 3165))),
-    blanc(efface_encre(np_nom(20, kColPrenom, 3435))), blanc(efface_encre(np_nom(21, kColNom, 3435))), blanc(efface_encre(np_entier(34, 3435))),
-    blanc(efface_encre(np_nom(22, kColPrenom, 3705))), blanc(efface_encre(np_nom(23, kColNom, 3720))), blanc(efface_encre(np_entier(35, 3720))),
+    efface_encre(np_nom(4, kColPrenom, 1485, kGrisChiffres)),
+    efface_encre(np_nom(5, kColNom, 1485, kGrisChiffres)),
+    blanc(efface_encre(np_entier(25, 1485))),
+    blanc(efface_encre(np_nom(8, kColPrenom, 1785))),
+    blanc(efface_encre(np_nom(9, kColNom, 1785))),
+    blanc(efface_encre(np_entier(27, 1785))),
+    blanc(efface_encre(np_nom(12, kColPrenom, 2055))),
+    blanc(efface_encre(np_nom(13, kColNom, 2055))),
+    blanc(efface_encre(np_entier(29, 2055))),
+    blanc(efface_encre(np_nom(16, kColPrenom, 2340))),
+    blanc(efface_encre(np_nom(17, kColNom, 2340))),
+    blanc(efface_encre(np_entier(31, 2340))),
+    efface_encre(np_nom(0, kColPrenom, 2880, kGrisChiffres)),
+    efface_encre(np_nom(1, kColNom, 2880, kGrisChiffres)),
+    blanc(efface_encre(np_entier(32, 2880))),
+    blanc(efface_encre(np_nom(18, kColPrenom, 3165))),
+    blanc(efface_encre(np_nom(19, kColNom, 3165))),
+    blanc(efface_encre(np_entier(33, 3165))),
+    blanc(efface_encre(np_nom(20, kColPrenom, 3435))),
+    blanc(efface_encre(np_nom(21, kColNom, 3435))),
+    blanc(efface_encre(np_entier(34, 3435))),
+    blanc(efface_encre(np_nom(22, kColPrenom, 3705))),
+    blanc(efface_encre(np_nom(23, kColNom, 3720))),
+    blanc(efface_encre(np_entier(35, 3720))),
 
     // Letter numbers: each number in its ring, joined to its spread; the spreads are joined
     // down to the spread number (the line runs behind the consonant spread).
@@ -278,8 +334,18 @@ constexpr ControlSpec kControles[] = {
     cellule(19, 1200, 1880, "K"),
     cellule(23, 2520, 1880, "F Q U Y"),
     cellule(27, 3840, 1880, "C V"),
-    efface(compte(0)), efface(compte(1)), efface(compte(2)), efface(compte(3)), efface(compte(4)), efface(compte(5)),
-    efface(compte(6)), efface(compte(7)), efface(compte(8)), efface(compte(9)), efface(compte(10)), efface(compte(11)),
+    efface(compte(0)),
+    efface(compte(1)),
+    efface(compte(2)),
+    efface(compte(3)),
+    efface(compte(4)),
+    efface(compte(5)),
+    efface(compte(6)),
+    efface(compte(7)),
+    efface(compte(8)),
+    efface(compte(9)),
+    efface(compte(10)),
+    efface(compte(11)),
     lbl("lettre", 0, "Frame6", 5160, 420, 615, 380, kSans, kCentre, kFondCellule),
     lbl("lettre", 1, "Frame6", 5160, 920, 615, 360, kSans, kCentre, kFondCellule),
     lbl("lettre", 2, "Frame6", 5160, 1400, 615, 360, kSans, kCentre, kFondCellule),

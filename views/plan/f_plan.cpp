@@ -69,26 +69,45 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 // A value cell: white on screen, pale on paper.
 constexpr ui::ControlSpec valeur(const zelto::LabelGroup& groupe, int k, int top, int hauteur) {
-  return {.name = groupe.name.data(), .index = zelto::checked_index(groupe, k), .left = kLeft[k - 1], .top = top, .width = kLargeurValeur,
-          .height = hauteur, .font = kPoliceValeur, .back_color = zelto::kBlanc, .alignment = kCentre,
+  return {.name = groupe.name.data(),
+          .index = zelto::checked_index(groupe, k),
+          .left = kLeft[k - 1],
+          .top = top,
+          .width = kLargeurValeur,
+          .height = hauteur,
+          .font = kPoliceValeur,
+          .back_color = zelto::kBlanc,
+          .alignment = kCentre,
           .paper = ui::Paper::Pale};
 }
 
 constexpr ui::ControlSpec bouton(const char* nom, int left, const char* caption) {
-  return {.kind = ui::Kind::Button, .name = nom, .left = left, .top = 120, .width = 615, .height = 375,
-          .caption = caption, .paper = ui::Paper::Hidden};
+  return {.kind = ui::Kind::Button,
+          .name = nom,
+          .left = left,
+          .top = 120,
+          .width = 615,
+          .height = 375,
+          .caption = caption,
+          .paper = ui::Paper::Hidden};
 }
 
 constexpr auto kControles = [] {
-  ui::TableBuilder<3 + kColonnes + kRangees * (1 + kColonnes)> t;
+  ui::TableBuilder<3 + kColonnes + kRangees*(1 + kColonnes)> t;
   // The title line of the printed page; hidden on screen.
   t.add({.name = "ltitre", .width = 375, .height = 375, .font = {"Arial", 12, true}, .visible = false});
   t.add(bouton("Command1", 840, "-"));
   t.add(bouton("Command2", 1560, "+"));
   for (int k = 1; k <= kColonnes; ++k) t.add(valeur(labels::l_an, k, 120, 375));
   for (const Ligne& l : kLignes) {
-    t.add({.name = l.libelle, .left = 120, .top = l.top, .width = 2055, .height = kHauteurValeur,
-           .caption = l.caption, .font = {"MS Sans Serif", 9.75}, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
+    t.add({.name = l.libelle,
+           .left = 120,
+           .top = l.top,
+           .width = 2055,
+           .height = kHauteurValeur,
+           .caption = l.caption,
+           .font = {"MS Sans Serif", 9.75},
+           .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     for (int k = 1; k <= kColonnes; ++k) t.add(valeur(l.valeurs, k, l.top, kHauteurValeur));
   }
   return t.rows();

@@ -44,9 +44,9 @@ inline constexpr auto l_arcane = rangee("l_arcane", 21);
 
 // The 22 value rows, top to bottom.
 inline constexpr std::array<zelto::LabelGroup, kRangees> kRangeesValeurs = {
-    l_au,     l_ap,       l_age,       l_cage,        l_lpas, l_vibration, l_cn,   l_majn,
-    l_minn,   l_actif,    l_passif,    l_mixte,       l_voyelles, l_consonnes, l_amb, l_aspi,
-    l_aphy,   l_courant,  l_preoc,     l_profec,      l_anc,  l_arcane};
+    l_au,   l_ap,      l_age,    l_cage,   l_lpas,     l_vibration, l_cn,  l_majn,
+    l_minn, l_actif,   l_passif, l_mixte,  l_voyelles, l_consonnes, l_amb, l_aspi,
+    l_aphy, l_courant, l_preoc,  l_profec, l_anc,      l_arcane};
 }  // namespace labels
 
 const zelto::LabelList& label_list();

@@ -18,7 +18,8 @@ using zelto::texte_maitre;
 static_assert(zelto::kAnneesMarche > kAgeMax, "the walks of the name are read at every age of the report");
 
 const char* realisation(int age) {
-  static constexpr const char* kTextes[] = {"Indi", " Asso", "Expr", "Trav", "Lib", "Resp", "Intr", "Mat", "Accu"};
+  static constexpr const char* kTextes[] = {"Indi", " Asso", "Expr", "Trav", "Lib",
+                                            "Resp", "Intr",  "Mat",  "Accu"};
   return age % 9 == 0 && age / 9 < 9 ? kTextes[age / 9] : "";
 }
 
@@ -130,7 +131,8 @@ zelto::Captions captions(const LifeTrace& t) {
   using namespace labels;
   for (int k = 1; k <= 9; ++k) {
     const int n = t.inclusions[static_cast<std::size_t>(k)];
-    c.set(Grille[k], n == 0 ? zelto::Cell{.text = "0", .color = zelto::kRougeKarma} : zelto::Cell{.text = std::to_string(n)});
+    c.set(Grille[k], n == 0 ? zelto::Cell{.text = "0", .color = zelto::kRougeKarma}
+                            : zelto::Cell{.text = std::to_string(n)});
   }
   c.set(synth[0], nombre_du_nom(t, t.voyelles, texte_maitre(t.voyelles)));
   c.set(synth[1], nombre_du_nom(t, t.consonnes, texte_maitre(t.consonnes)));
@@ -141,7 +143,8 @@ zelto::Captions captions(const LifeTrace& t) {
 
   for (int i = 0; i < 4; ++i) {
     const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
-    c.set(vie[3 + i], {.text = texte_maitre(t.pyramide.apogees[static_cast<std::size_t>(3 + i)]), .back = fond});
+    c.set(vie[3 + i],
+          {.text = texte_maitre(t.pyramide.apogees[static_cast<std::size_t>(3 + i)]), .back = fond});
   }
   for (int i = 0; i < 4; ++i) {
     const zelto::Rgb fond = i == t.periode ? zelto::kBlanc : zelto::kJaunePale;
