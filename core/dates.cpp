@@ -35,7 +35,9 @@ Date depuis_jours(long jours) {
 Date ajouter_jours(const Date& d, long n) { return depuis_jours(jours_depuis_epoque(d) + n); }
 
 std::optional<Date> lire_date_iso(std::string_view t) {
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+  // Four digits of year, or five for the years from 10000 on.
+  const std::size_t chiffres = t.size() - 6;
+  if ((t.size() != 10 && t.size() != 11) || t[chiffres] != '-' || t[chiffres + 3] != '-') return std::nullopt;
   auto nombre = [&](std::size_t debut, std::size_t longueur) -> std::optional<int> {
     int v = 0;
     const char* b = t.data() + debut;
@@ -45,8 +47,8 @@ std::optional<Date> lire_date_iso(std::string_view t) {
     std::from_chars(b, e, v);
     return v;
   };
-  const auto a = nombre(0, 4), m = nombre(5, 2), j = nombre(8, 2);
-  if (!a || !m || !j) return std::nullopt;
+  const auto a = nombre(0, chiffres), m = nombre(chiffres + 1, 2), j = nombre(chiffres + 4, 2);
+  if (!a || !m || !j || (chiffres == 5 && *a < 10000)) return std::nullopt;
   const Date d{*a, *m, *j};
   if (!est_valide(d)) return std::nullopt;
   return d;

@@ -26,7 +26,8 @@ long jours_depuis_epoque(const Date& d);
 Date depuis_jours(long jours);
 Date ajouter_jours(const Date& d, long n);
 
-// "2010-06-01"; nothing unless the text is exactly a valid date in that form.
+// "2010-06-01" (five digits of year from 10000 on); nothing unless the text is exactly a
+// valid date in that form.
 std::optional<Date> lire_date_iso(std::string_view texte);
 std::string texte_iso(const Date& d);
 

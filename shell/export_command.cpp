@@ -148,8 +148,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const std::vec
     } else if (opt == "--today") {
       // Year 0 would put the life plan's columns before the first year.
       o.today = zelto::lire_date_iso(val);
-      if (!o.today || o.today->annee < 1) {
-        r.error = "--today attend une date AAAA-MM-JJ de l'an 1 à l'an 9999 : " + cite(val);
+      if (!o.today || o.today->annee < 1 || o.today->annee > 32767) {
+        r.error = "--today attend une date AAAA-MM-JJ de l'an 1 à l'an 32767 : " + cite(val);
         return r;
       }
     } else if (opt == "--shown-year" || opt == "--first-year") {

@@ -24,9 +24,12 @@ TEST(Dates, AjoutDeJours) {
 
 TEST(Dates, LectureIso) {
   EXPECT_EQ(lire_date_iso("2010-06-01"), (Date{2010, 6, 1}));
-  for (const char* t : {"2010-6-1", "2010-02-30", "abcd-ef-gh", "", "2010-06-01x"})
+  EXPECT_EQ(lire_date_iso("32767-12-31"), (Date{32767, 12, 31}));
+  for (const char* t :
+       {"2010-6-1", "2010-02-30", "abcd-ef-gh", "", "2010-06-01x", "02010-06-01", "+2010-06-01"})
     EXPECT_FALSE(lire_date_iso(t)) << t;
   EXPECT_EQ(texte_iso({2010, 6, 1}), "2010-06-01");
+  EXPECT_EQ(texte_iso({32767, 12, 31}), "32767-12-31");
 }
 
 TEST(Dates, AgeRevolu) {

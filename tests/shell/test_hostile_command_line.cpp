@@ -173,6 +173,10 @@ const std::vector<Case> kCommon = {
     {"31 February as today", {"--today", "2026-02-31"}, 64, "--today attend une date AAAA-MM-JJ"},
     {"year 0 as today", {"--today", "0000-01-01"}, 64, "--today attend une date AAAA-MM-JJ de l'an 1"},
     {"month 13 as today", {"--today", "2026-13-01"}, 64, "--today attend une date"},
+    {"year 32768 as today",
+     {"--today", "32768-01-01"},
+     64,
+     "--today attend une date AAAA-MM-JJ de l'an 1 à l'an 32767"},
     {"a short today", {"--today", "2026-1-1"}, 64, "--today attend une date"},
 };
 
