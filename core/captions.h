@@ -24,6 +24,13 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// A cell the computation leaves as it was.
+inline Cell unwritten_cell() {
+  Cell c;
+  c.written = false;
+  return c;
+}
+
 class Captions {
  public:
   // Every label unwritten until the mapping sets it.
@@ -31,7 +38,7 @@ class Captions {
 
   void set(Label l, Cell cell) { cells_.at(static_cast<std::size_t>(l.slot)) = std::move(cell); }
   // Unwritten: shown "" in the export, left as it was in the window.
-  void unwritten(Label l) { cells_.at(static_cast<std::size_t>(l.slot)) = Cell{.written = false}; }
+  void unwritten(Label l) { cells_.at(static_cast<std::size_t>(l.slot)) = unwritten_cell(); }
 
   const LabelList& labels() const { return *labels_; }
   int size() const { return static_cast<int>(cells_.size()); }

@@ -187,7 +187,9 @@ TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEv
           EXPECT_GE(ecart(image.pixel(x, qRound((milieu + quart) * echelle)), s->border()), 150);
         }
       }
-      if (v == Vue::Annee) EXPECT_EQ(lignes, 4);
+      if (v == Vue::Annee) {
+        EXPECT_EQ(lignes, 4);
+      }
     }
   }
 }

@@ -70,11 +70,16 @@ TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
       const QColor encre = cellule.contains("color")
                                ? QColor(QString::fromStdString(cellule["color"].get<std::string>()))
                                : ui::normal_text_color();
-      if (!l->text().isEmpty()) EXPECT_EQ(ui::fore_color(l), encre) << nom;
-      if (cellule.contains("back"))
+      if (!l->text().isEmpty()) {
+        EXPECT_EQ(ui::fore_color(l), encre) << nom;
+      }
+      if (cellule.contains("back")) {
         EXPECT_EQ(ui::back_color(l), QColor(QString::fromStdString(cellule["back"].get<std::string>())))
             << nom;
-      if (cellule.contains("width")) EXPECT_EQ(l->width(), ui::px(cellule["width"].get<int>())) << nom;
+      }
+      if (cellule.contains("width")) {
+        EXPECT_EQ(l->width(), ui::px(cellule["width"].get<int>())) << nom;
+      }
     }
   }
 }
