@@ -8,12 +8,11 @@ std::string label_name(std::string_view name, int index) {
   return n + "(" + std::to_string(index) + ")";
 }
 
-LabelList::LabelList(std::string_view window, std::initializer_list<LabelGroup> groups)
-    : window_(window), groups_(groups) {
+LabelList::LabelList(std::string_view window, std::initializer_list<LabelGroup> groups) : window_(window) {
   int total = 0;
-  for (const LabelGroup& g : groups_) total += g.count();
+  for (const LabelGroup& g : groups) total += g.count();
   names_.resize(static_cast<std::size_t>(total));
-  for (const LabelGroup& g : groups_) {
+  for (const LabelGroup& g : groups) {
     const auto nommer = [&](int index, Label l) {
       if (l.slot < 0 || l.slot >= total || !names_[static_cast<std::size_t>(l.slot)].empty())
         throw std::logic_error(std::string(window) + ": " + label_name(g.name, index) + " has no free slot");

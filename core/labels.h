@@ -91,11 +91,9 @@ class LabelList {
   const std::string& name(Label l) const { return names_.at(static_cast<std::size_t>(l.slot)); }
   // The label of that name; slot -1 when the window has none.
   Label find(std::string_view name) const;
-  const std::vector<LabelGroup>& groups() const { return groups_; }
 
  private:
   std::string_view window_;
-  std::vector<LabelGroup> groups_;
   std::vector<std::string> names_;
 };
 

@@ -27,9 +27,6 @@ QString control_name(const char* name, int index) {
 }
 
 QLabel* label(const QWidget* root, const char* name, int index) { return control<QLabel>(root, name, index); }
-QLabel* label(const QWidget* root, const zelto::LabelGroup& group, int index) {
-  return control<QLabel>(root, group.name.data(), index);
-}
 
 QColor color(zelto::Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 

@@ -111,7 +111,6 @@ T* control(const QWidget* root, const char* name, int index = -1) {
   return root->findChild<T*>(control_name(name, index));
 }
 QLabel* label(const QWidget* root, const char* name, int index = -1);
-QLabel* label(const QWidget* root, const zelto::LabelGroup& group, int index = -1);
 
 // What `effacer` does, for every control of the table that it names.
 void clear_controls(const QWidget* root, std::span<const ControlSpec> table);
