@@ -19,7 +19,7 @@ void BM_SommesDeLettres(benchmark::State& state) {
 BENCHMARK(BM_SommesDeLettres);
 
 void BM_Reductions(benchmark::State& state) {
-  const float total = zelto::somme_lettres(kNom) + 1994;
+  const int total = zelto::somme_lettres(kNom) + 1994;
   for (auto _ : state) {
     benchmark::DoNotOptimize(zelto::reduire(total));
     benchmark::DoNotOptimize(zelto::reduire_maitre(total));

@@ -1,31 +1,35 @@
 #include "core/reduction.h"
 
 #include <array>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
 
 namespace zelto {
 
 namespace {
 
-// Callers pass whole numbers below ten million; anything else is first rounded to the
-// nearest whole number.
-long long entier(double x) { return std::llround(x); }
-
-bool est_maitre(long long x) { return x == 11 || x == 22 || x == 33; }
-bool est_chiffre(long long x) { return x >= 0 && x <= 9; }
+bool est_maitre(std::int64_t x) { return x == 11 || x == 22 || x == 33; }
+bool est_chiffre(std::int64_t x) { return x >= 0 && x <= 9; }
 
 template <typename Arret>
-long long reduire_jusqua(long long x, Arret arret) {
+std::int64_t reduire_jusqua(std::int64_t x, Arret arret) {
   while (!arret(x)) x = somme_chiffres(x);
   return x;
 }
 
-std::string avec_chiffre(long long x) {
-  std::string t = std::to_string(x);
+// Appends the decimal text of x.
+void ajouter_nombre(std::string& t, std::int64_t x) {
+  std::array<char, 24> chiffres;
+  const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), x).ptr;
+  t.append(chiffres.data(), fin);
+}
+
+// "x", or "x/digit" when x has more than one digit.
+std::string avec_chiffre(std::int64_t x) {
+  std::string t;
+  ajouter_nombre(t, x);
   if (t.size() > 1) {
     t += '/';
-    t += std::to_string(reduire_jusqua(x, est_chiffre));
+    t += static_cast<char>('0' + reduire(x));
   }
   return t;
 }
@@ -34,49 +38,44 @@ std::string avec_chiffre(long long x) {
 
 std::int64_t somme_chiffres(std::int64_t x) {
   std::int64_t s = 0;
-  for (x = std::llabs(x); x > 0; x /= 10) s += x % 10;
+  for (x = x < 0 ? -x : x; x > 0; x /= 10) s += x % 10;
   return s;
 }
 
-std::int16_t reduire(double x) { return static_cast<std::int16_t>(reduire_jusqua(entier(x), est_chiffre)); }
-
-std::int16_t reduire_maitre(double x) {
+std::int16_t reduire_maitre(std::int64_t x) {
   return static_cast<std::int16_t>(
-      reduire_jusqua(entier(x), [](long long v) { return est_chiffre(v) || est_maitre(v); }));
+      reduire_jusqua(x, [](std::int64_t v) { return est_chiffre(v) || est_maitre(v); }));
 }
 
-std::int16_t reduire_99(double x) {
-  return static_cast<std::int16_t>(reduire_jusqua(entier(x), [](long long v) { return v >= 0 && v <= 99; }));
+std::int16_t reduire_99(std::int64_t x) {
+  return static_cast<std::int16_t>(reduire_jusqua(x, [](std::int64_t v) { return v >= 0 && v <= 99; }));
 }
 
-std::string texte_maitre(double x) {
-  const long long n = entier(x);
+std::string texte_maitre(std::int64_t n) {
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(n, [](long long v) { return est_chiffre(v) || est_maitre(v); }));
+  return avec_chiffre(reduire_maitre(n));
 }
 
-std::string texte_22(double x) {
-  const long long n = entier(x);
+std::string texte_22(std::int64_t n) {
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(n, [](long long v) { return v >= 0 && v <= 22; }));
+  return avec_chiffre(reduire_jusqua(n, [](std::int64_t v) { return v >= 0 && v <= 22; }));
 }
 
-std::string texte_karmique(double x) {
-  const long long n = entier(x);
+std::string texte_karmique(std::int64_t n) {
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(n, [](long long v) {
+  return avec_chiffre(reduire_jusqua(n, [](std::int64_t v) {
     return est_chiffre(v) || est_maitre(v) || v == 13 || v == 14 || v == 16 || v == 19;
   }));
 }
 
-std::string chaine_reduction(double x) {
-  long long n = entier(x);
+std::string chaine_reduction(std::int64_t n) {
   if (n == 0) return "";
-  std::string t = std::to_string(n);
+  std::string t;
+  ajouter_nombre(t, n);
   while (!est_chiffre(n)) {
     n = somme_chiffres(n);
     t += '/';
-    t += std::to_string(n);
+    ajouter_nombre(t, n);
   }
   return t;
 }

@@ -32,9 +32,9 @@ std::vector<zelto::StoredPerson> generes(int n) {
   std::mt19937 hasard(7);
   std::vector<zelto::StoredPerson> v;
   for (int i = 0; i < n; ++i) {
-    zelto::PersonRecord p{prenoms[hasard() % 6], noms[hasard() % 6], static_cast<std::int16_t>(1 + hasard() % 28),
-                          static_cast<std::int16_t>(1 + hasard() % 12),
-                          static_cast<std::int16_t>(1900 + hasard() % 126)};
+    zelto::PersonRecord p{
+        prenoms[hasard() % 6], noms[hasard() % 6], static_cast<std::int16_t>(1 + hasard() % 28),
+        static_cast<std::int16_t>(1 + hasard() % 12), static_cast<std::int16_t>(1900 + hasard() % 126)};
     v.push_back(stocker(std::move(p)));
   }
   return v;
@@ -63,7 +63,8 @@ BENCHMARK(BM_QuatreFenetres);
 
 // The dearest people: born in year 1 or 32767, the plan at its first or last columns, the
 // year view at the far end, long compound names.
-void BM_QuatreFenetresExtremes(benchmark::State& state, zelto::PersonRecord p, int premiere_annee, int annee_vue) {
+void BM_QuatreFenetresExtremes(benchmark::State& state, zelto::PersonRecord p, int premiere_annee,
+                               int annee_vue) {
   const zelto::StoredPerson s = stocker(std::move(p));
   for (auto _ : state) quatre_fenetres(s, premiere_annee, annee_vue);
 }
@@ -72,8 +73,8 @@ BENCHMARK_CAPTURE(BM_QuatreFenetresExtremes, an_1_fin_du_plan,
 BENCHMARK_CAPTURE(BM_QuatreFenetresExtremes, an_32767_debut_du_plan,
                   zelto::PersonRecord{U"Marie", U"Dupont", 31, 12, 32767}, 1, 1);
 BENCHMARK_CAPTURE(BM_QuatreFenetresExtremes, noms_longs,
-                  zelto::PersonRecord{U"Marie-Hélène Bérénice Françoise", U"de La Rochefoucauld-Liancourt", 29,
-                                      2, 1996},
+                  zelto::PersonRecord{U"Marie-Hélène Bérénice Françoise", U"de La Rochefoucauld-Liancourt",
+                                      29, 2, 1996},
                   2024, 2024);
 
 }  // namespace

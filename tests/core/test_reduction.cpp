@@ -6,11 +6,11 @@ namespace zelto {
 namespace {
 
 struct CasNombre {
-  double x;
+  std::int64_t x;
   int attendu;
 };
 struct CasTexte {
-  double x;
+  std::int64_t x;
   const char* attendu;
 };
 
@@ -25,6 +25,16 @@ TEST(Reductions, Reduire) {
   for (const auto& c : {CasNombre{0, 0}, CasNombre{7, 7}, CasNombre{29, 2}, CasNombre{1985, 5},
                         CasNombre{19, 1}, CasNombre{-5, 5}, CasNombre{9999999, 9}, CasNombre{10, 1}})
     EXPECT_EQ(reduire(c.x), c.attendu) << c.x;
+}
+
+// The one-digit reduction is computed from the remainder by 9: it must end where summing
+// the digits again and again ends, for every number the windows can reach.
+TEST(Reductions, ReduireSuitLesSommesDeChiffres) {
+  for (std::int64_t x = -100000; x <= 10000000; x += x < 200000 ? 1 : 97) {
+    std::int64_t attendu = x < 0 ? -x : x;
+    while (attendu > 9) attendu = somme_chiffres(attendu);
+    ASSERT_EQ(reduire(x), attendu) << x;
+  }
 }
 
 TEST(Reductions, ReduireMaitre) {

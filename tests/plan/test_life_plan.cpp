@@ -306,7 +306,7 @@ TEST(PlanDeVie, AnneesExtremesSansDebordement) {
 // The elders' cycle jumps through blocks of 10,000 by table: every column, near and far,
 // births early and late, must read what the plain walk one year at a time gives.
 TEST(PlanDeVie, CycleDesAnciensCommeLaMarcheAnneeParAnnee) {
-  const auto pas = [](long long v) { return zelto::reduire_99(static_cast<double>(v)); };
+  const auto pas = [](long long v) { return zelto::reduire_99(v); };
   for (const int naissance : {1, 2, 9, 50, 99, 1975, 9999, 20000, 32760}) {
     for (const int premiere :
          {naissance - 3, naissance + 1, naissance + 97, naissance + 4321, 12345, kAnneeMax - 8}) {
@@ -326,7 +326,7 @@ TEST(PlanDeVie, CycleDesAnciensCommeLaMarcheAnneeParAnnee) {
           continue;
         }
         for (; age < c.age; ++age) v += pas(v);
-        EXPECT_EQ(c.elders_text, zelto::texte_22(static_cast<double>(v))) << naissance << " " << c.year;
+        EXPECT_EQ(c.elders_text, zelto::texte_22(v)) << naissance << " " << c.year;
       }
     }
   }

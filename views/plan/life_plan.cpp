@@ -119,10 +119,10 @@ class MarcheAnciens {
   }
 
   long long un_pas(long long v) const {
-    if (v <= 99) return zelto::reduire_99(static_cast<double>(v));
+    if (v <= 99) return zelto::reduire_99(v);
     long long s = 0;
     for (long long x = v; x > 0; x /= kBloc) s += sommes_[static_cast<std::size_t>(x % kBloc)];
-    return s <= 99 ? s : zelto::reduire_99(static_cast<double>(s));
+    return s <= 99 ? s : zelto::reduire_99(s);
   }
 
   std::array<std::uint8_t, kBloc> sommes_{};
@@ -139,7 +139,7 @@ std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, k
   for (int i : ordre) {
     if (ages[i] < 0) continue;
     if (k < ages[i]) v = MarcheAnciens::instance().avancer(v, ages[i] - k), k = ages[i];
-    textes[i] = texte_22(static_cast<double>(v));
+    textes[i] = texte_22(v);
   }
   return textes;
 }
