@@ -34,8 +34,20 @@ int valeur_lettre(char32_t c) {
 
 int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
+void ajouter_texte_lettre(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else {
+    out += to_utf8(TextView(&c, 1));
+  }
+  out += '=';
+  out += static_cast<char>('0' + valeur_lettre(c));  // 0..9
+}
+
 std::string texte_lettre(char32_t c) {
-  return to_utf8(TextView(&c, 1)) + "=" + std::to_string(valeur_lettre(c));
+  std::string t;
+  ajouter_texte_lettre(t, c);
+  return t;
 }
 
 Text lettre_sans_accent(TextView texte) {

@@ -27,11 +27,7 @@ Text marche_des_lettres(TextView lettres, DureeLettre duree) {
     const int annees = duree == DureeLettre::UnAn ? 1 : duree == DureeLettre::NeufAns ? 9 : valeur_lettre(c);
     passe.append(static_cast<std::size_t>(annees), c);
   }
-  // A pass that adds nothing would never lengthen the walk.
-  if (passe.empty()) return {};
-  Text marche;
-  while (marche.size() < kAnneesMarche) marche += passe;
-  return marche;
+  return passe;
 }
 
 std::optional<char32_t> lettre_de_l_annee(TextView marche, int rang) {

@@ -42,14 +42,11 @@ int maison_profection(int age);
 // How many years a letter of a walk lasts.
 enum class DureeLettre { UnAn, NeufAns, SaValeur };
 
-// The years a walk holds at least; past its end a walk starts its pass again.
-inline constexpr std::size_t kAnneesMarche = 120;
-
-// The letters (A..Z) in turn, each written once per year it lasts, in whole passes repeated
-// until kAnneesMarche years are covered; empty when there is no letter.
+// One pass of a walk: the letters (A..Z) in turn, each written once per year it lasts;
+// empty when there is no letter. The walk repeats its pass for ever.
 Text marche_des_lettres(TextView lettres, DureeLettre duree);
 
-// The letter of year `rang` of a walk, counted from 1 and starting the pass again past the
+// The letter of year `rang` of a walk, counted from 1 and starting the pass again past its
 // end; none for an empty walk or a rank below 1.
 std::optional<char32_t> lettre_de_l_annee(TextView marche, int rang);
 

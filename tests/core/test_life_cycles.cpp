@@ -79,29 +79,21 @@ TEST(CyclesDeVie, MaisonDeProfection) {
   for (const auto& c : cas) EXPECT_EQ(maison_profection(c.age), c.maison) << c.age;
 }
 
-Text repeter(TextView passe, int fois) {
-  Text t;
-  for (int i = 0; i < fois; ++i) t += passe;
-  return t;
-}
-
 TEST(CyclesDeVie, MarcheDesLettres) {
   const struct {
     const char32_t* lettres;
     DureeLettre duree;
     const char32_t* passe;
-    int passes;  // whole passes until 120 years are covered
   } cas[] = {
-      {U"ABC", DureeLettre::UnAn, U"ABC", 40},                  // 120
-      {U"R", DureeLettre::UnAn, U"R", 120},                     // 120
-      {U"AB", DureeLettre::NeufAns, U"AAAAAAAAABBBBBBBBB", 7},  // 108 is short, 126
-      {U"AIJ", DureeLettre::SaValeur, U"AIIIIIIIIIJ", 11},      // A 1, I 9, J 1: 110 is short, 121
-      {U"ZS", DureeLettre::SaValeur, U"ZZZZZZZZS", 14},         // Z 8, S 1: 117 is short, 126
-      {U"", DureeLettre::NeufAns, U"", 0},                      // no letter, no walk
-      {U"", DureeLettre::SaValeur, U"", 0},
+      {U"ABC", DureeLettre::UnAn, U"ABC"},
+      {U"R", DureeLettre::UnAn, U"R"},
+      {U"AB", DureeLettre::NeufAns, U"AAAAAAAAABBBBBBBBB"},
+      {U"AIJ", DureeLettre::SaValeur, U"AIIIIIIIIIJ"},  // A 1, I 9, J 1
+      {U"ZS", DureeLettre::SaValeur, U"ZZZZZZZZS"},     // Z 8, S 1
+      {U"", DureeLettre::NeufAns, U""},                 // no letter, no walk
+      {U"", DureeLettre::SaValeur, U""},
   };
-  for (const auto& c : cas)
-    EXPECT_EQ(marche_des_lettres(c.lettres, c.duree), repeter(c.passe, c.passes)) << to_utf8(c.lettres);
+  for (const auto& c : cas) EXPECT_EQ(marche_des_lettres(c.lettres, c.duree), c.passe) << to_utf8(c.lettres);
 }
 
 TEST(CyclesDeVie, LettreDeLAnnee) {

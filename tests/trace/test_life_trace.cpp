@@ -30,16 +30,27 @@ std::vector<std::string> decouper(const std::string& texte, const std::string& s
   }
 }
 
-std::vector<std::string> champs(const LigneRapport& l) {
-  return {l.apogee, l.sous_cycle, l.passage,    l.aura,        l.actif,
-          l.passif, l.essence,    l.profection, l.realisation, l.existence};
+// The columns of a line of the report after the age.
+enum Colonne { Apo, SsCyc, Pass, Aura, Actif, Passif, Essen, Prof, Real, Exist };
+
+// The fields of the report's line for one age, without the age: what the window shows.
+std::vector<std::string> champs(const LifeTrace& t, int age) {
+  const auto lignes = decouper(rapport(t), "\r\n");
+  const auto cellules = decouper(lignes.at(static_cast<std::size_t>(age) + 1), "\t");
+  EXPECT_EQ(cellules.at(0), std::to_string(age));
+  return {cellules.begin() + 1, cellules.end()};
 }
 
+std::string champ(const LifeTrace& t, int age, Colonne c) { return champs(t, age).at(c); }
+
 // Ages at which one column is written, with what it shows.
-std::map<int, std::string> colonne(const LifeTrace& t, std::string LigneRapport::*champ) {
+std::map<int, std::string> colonne(const LifeTrace& t, Colonne c) {
   std::map<int, std::string> ecrits;
-  for (int a = 0; a <= kAgeMax; ++a)
-    if (const std::string& s = t.lignes[static_cast<std::size_t>(a)].*champ; !s.empty()) ecrits[a] = s;
+  const auto lignes = decouper(rapport(t), "\r\n");
+  for (int a = 0; a <= kAgeMax; ++a) {
+    const auto cellules = decouper(lignes.at(static_cast<std::size_t>(a) + 1), "\t");
+    if (const std::string& s = cellules.at(1 + c); !s.empty()) ecrits[a] = s;
+  }
   return ecrits;
 }
 
@@ -54,11 +65,9 @@ TEST(TraceDeVie, DateDu15Juillet1975) {
   EXPECT_EQ((std::array<int, 4>{ap[3], ap[4], ap[5], ap[6]}), (std::array<int, 4>{4, 1, 5, 11}));
   EXPECT_EQ(t.pyramide.defis, (std::array<std::int16_t, 4>{1, 2, 1, 3}));
 
-  EXPECT_EQ(colonne(t, &LigneRapport::apogee),
-            (std::map<int, std::string>{{0, "4"}, {28, "1"}, {37, "5"}, {46, "11/2"}}));
+  EXPECT_EQ(colonne(t, Apo), (std::map<int, std::string>{{0, "4"}, {28, "1"}, {37, "5"}, {46, "11/2"}}));
   // R = reduire(1997 + 28) = reduire(2025) = 9: the day's sub-cycle begins at 29, the year's at 57.
-  EXPECT_EQ(colonne(t, &LigneRapport::sous_cycle),
-            (std::map<int, std::string>{{0, "7"}, {29, "6"}, {57, "22/4"}}));
+  EXPECT_EQ(colonne(t, SsCyc), (std::map<int, std::string>{{0, "7"}, {29, "6"}, {57, "22/4"}}));
 }
 
 TEST(TraceDeVie, DebutDesSousCyclesSelonR) {
@@ -79,7 +88,7 @@ TEST(TraceDeVie, DebutDesSousCyclesSelonR) {
   };
   for (const Cas& c : cas) {
     const LifeTrace t = compute(personne(U"Léa", U"Roy", c.jour, c.mois, c.annee), kAujourdhui);
-    const auto sc = colonne(t, &LigneRapport::sous_cycle);
+    const auto sc = colonne(t, SsCyc);
     ASSERT_EQ(sc.size(), 3u) << c.jour;
     EXPECT_EQ(std::next(sc.begin())->first, c.debut) << c.jour;
     EXPECT_EQ(std::prev(sc.end())->first, c.debut + 28) << c.jour;
@@ -90,10 +99,10 @@ TEST(TraceDeVie, PassageDAnne) {
   const LifeTrace t = compute(kAnne, kAujourdhui);
   // AAAAAAAAA NNNNNNNNN NNNNNNNNN EEEEEEEEE, then again: nothing at 18 (N again), 54 or 81.
   // Aura = reduire(p(c) + 8): A 1 + 8 = 9; N 14 + 8 = 22 -> 4; E 5 + 8 = 13 -> 4.
-  EXPECT_EQ(colonne(t, &LigneRapport::passage),
+  EXPECT_EQ(colonne(t, Pass),
             (std::map<int, std::string>{
                 {0, "A=1"}, {9, "N=5"}, {27, "E=5"}, {36, "A=1"}, {45, "N=5"}, {63, "E=5"}, {72, "A=1"}}));
-  EXPECT_EQ(colonne(t, &LigneRapport::aura),
+  EXPECT_EQ(colonne(t, Aura),
             (std::map<int, std::string>{
                 {0, "9"}, {9, "4"}, {27, "4"}, {36, "9"}, {45, "4"}, {63, "4"}, {72, "9"}}));
 }
@@ -101,20 +110,20 @@ TEST(TraceDeVie, PassageDAnne) {
 TEST(TraceDeVie, LesSequencesNeGardentQueLesLettresAZ) {
   // Hélène keeps H L N E: the accented letters are dropped, not folded.
   const LifeTrace t = compute(personne(U" Hélène ", U"Roy", 15, 7, 1975), kAujourdhui);
-  EXPECT_EQ(colonne(t, &LigneRapport::passage), (std::map<int, std::string>{{0, "H=8"},
-                                                                            {9, "L=3"},
-                                                                            {18, "N=5"},
-                                                                            {27, "E=5"},
-                                                                            {36, "H=8"},
-                                                                            {45, "L=3"},
-                                                                            {54, "N=5"},
-                                                                            {63, "E=5"},
-                                                                            {72, "H=8"}}));
+  EXPECT_EQ(colonne(t, Pass), (std::map<int, std::string>{{0, "H=8"},
+                                                          {9, "L=3"},
+                                                          {18, "N=5"},
+                                                          {27, "E=5"},
+                                                          {36, "H=8"},
+                                                          {45, "L=3"},
+                                                          {54, "N=5"},
+                                                          {63, "E=5"},
+                                                          {72, "H=8"}}));
   // Lower case shows in capitals.
   const LifeTrace minuscules = compute(personne(U"anne", U"durand", 15, 7, 1975), kAujourdhui);
-  EXPECT_EQ(champs(minuscules.lignes[0]),
+  EXPECT_EQ(champs(minuscules, static_cast<int>(0)),
             (std::vector<std::string>{"4", "7", "A=1", "9", "A=1", "D=4", "5", "I", "Indi", "0"}));
-  EXPECT_EQ(minuscules.lignes[9].passage, "N=5");
+  EXPECT_EQ(champ(minuscules, 9, Pass), "N=5");
 }
 
 TEST(TraceDeVie, PremieresLignesDAnneDurand) {
@@ -142,47 +151,46 @@ TEST(TraceDeVie, PremieresLignesDAnneDurand) {
       {"", "", "", "", "A=1", "A=1", "2", "IX", "", ""},
       {"", "", "", "", "N=5", "N=5", "1", "VIII", "", ""},  // 5 + 5 = 10 -> 1
   };
-  for (std::size_t a = 0; a < attendu.size(); ++a) EXPECT_EQ(champs(t.lignes[a]), attendu[a]) << "age " << a;
+  for (std::size_t a = 0; a < attendu.size(); ++a)
+    EXPECT_EQ(champs(t, static_cast<int>(a)), attendu[a]) << "age " << a;
 
   // The passive D of one pass runs into the D that opens the next: nothing at 26.
-  EXPECT_EQ(colonne(t, &LigneRapport::passif).count(26), 0u);
-  EXPECT_EQ(t.lignes[22].passif, "D=4");
-  EXPECT_EQ(t.lignes[30].passif, "U=3");
+  EXPECT_EQ(colonne(t, Passif).count(26), 0u);
+  EXPECT_EQ(champ(t, 22, Passif), "D=4");
+  EXPECT_EQ(champ(t, 30, Passif), "U=3");
 }
 
 TEST(TraceDeVie, ColonnesFixes) {
   const LifeTrace t = compute(kAnne, kAujourdhui);
-  EXPECT_EQ(colonne(t, &LigneRapport::realisation), (std::map<int, std::string>{{0, "Indi"},
-                                                                                {9, " Asso"},
-                                                                                {18, "Expr"},
-                                                                                {27, "Trav"},
-                                                                                {36, "Lib"},
-                                                                                {45, "Resp"},
-                                                                                {54, "Intr"},
-                                                                                {63, "Mat"},
-                                                                                {72, "Accu"}}));
+  EXPECT_EQ(colonne(t, Real), (std::map<int, std::string>{{0, "Indi"},
+                                                          {9, " Asso"},
+                                                          {18, "Expr"},
+                                                          {27, "Trav"},
+                                                          {36, "Lib"},
+                                                          {45, "Resp"},
+                                                          {54, "Intr"},
+                                                          {63, "Mat"},
+                                                          {72, "Accu"}}));
   std::map<int, std::string> existence;
   for (int a = 0; a <= 77; a += 7) existence[a] = std::to_string(a);
-  EXPECT_EQ(colonne(t, &LigneRapport::existence), existence);
+  EXPECT_EQ(colonne(t, Exist), existence);
   // The house goes back one a year and comes round every twelve.
-  EXPECT_EQ(t.lignes[12].profection, "I");
-  EXPECT_EQ(t.lignes[13].profection, "XII");
-  EXPECT_EQ(t.lignes[80].profection, "V");  // 80 = 6 * 12 + 8: eight steps back from I
+  EXPECT_EQ(champ(t, 12, Prof), "I");
+  EXPECT_EQ(champ(t, 13, Prof), "XII");
+  EXPECT_EQ(champ(t, 80, Prof), "V");  // 80 = 6 * 12 + 8: eight steps back from I
 }
 
 TEST(TraceDeVie, NomSansLettreLaisseSesColonnesVides) {
   // Neither É nor ë is a letter A to Z once the accents are stripped.
   const LifeTrace sans_prenom = compute(personne(U"Éë", U"DURAND", 15, 7, 1975), kAujourdhui);
-  for (auto champ :
-       {&LigneRapport::passage, &LigneRapport::aura, &LigneRapport::actif, &LigneRapport::essence})
-    EXPECT_TRUE(colonne(sans_prenom, champ).empty());
-  EXPECT_EQ(sans_prenom.lignes[4].passif, "U=3");
+  for (Colonne c : {Pass, Aura, Actif, Essen}) EXPECT_TRUE(colonne(sans_prenom, c).empty());
+  EXPECT_EQ(champ(sans_prenom, 4, Passif), "U=3");
 
   const LifeTrace sans_nom = compute(personne(U"ANNE", U"- '", 15, 7, 1975), kAujourdhui);
-  EXPECT_TRUE(colonne(sans_nom, &LigneRapport::passif).empty());
-  EXPECT_TRUE(colonne(sans_nom, &LigneRapport::essence).empty());
-  EXPECT_EQ(sans_nom.lignes[9].passage, "N=5");
-  EXPECT_EQ(sans_nom.lignes[1].actif, "N=5");
+  EXPECT_TRUE(colonne(sans_nom, Passif).empty());
+  EXPECT_TRUE(colonne(sans_nom, Essen).empty());
+  EXPECT_EQ(champ(sans_nom, 9, Pass), "N=5");
+  EXPECT_EQ(champ(sans_nom, 1, Actif), "N=5");
 }
 
 TEST(TraceDeVie, NomsComposesAccentuesEtMaitresNombres) {
@@ -190,43 +198,43 @@ TEST(TraceDeVie, NomsComposesAccentuesEtMaitresNombres) {
   // d + m + y = 2011 -> 4, so T1 = 32, T2 = 41, T3 = 50.
   const LifeTrace t = compute(personne(U"Élodie-Anne", U"Le Fèvre", 29, 2, 1980), {2024, 2, 28});
   // Actif: L x3, O x6, D x4, I x9, E x5, A x1, N x5, N x5, E x5 = 43 letters, then again.
-  EXPECT_EQ(colonne(t, &LigneRapport::actif), (std::map<int, std::string>{{0, "L=3"},
-                                                                          {3, "O=6"},
-                                                                          {9, "D=4"},
-                                                                          {13, "I=9"},
-                                                                          {22, "E=5"},
-                                                                          {27, "A=1"},
-                                                                          {28, "N=5"},
-                                                                          {38, "E=5"},
-                                                                          {43, "L=3"},
-                                                                          {46, "O=6"},
-                                                                          {52, "D=4"},
-                                                                          {56, "I=9"},
-                                                                          {65, "E=5"},
-                                                                          {70, "A=1"},
-                                                                          {71, "N=5"}}));
+  EXPECT_EQ(colonne(t, Actif), (std::map<int, std::string>{{0, "L=3"},
+                                                           {3, "O=6"},
+                                                           {9, "D=4"},
+                                                           {13, "I=9"},
+                                                           {22, "E=5"},
+                                                           {27, "A=1"},
+                                                           {28, "N=5"},
+                                                           {38, "E=5"},
+                                                           {43, "L=3"},
+                                                           {46, "O=6"},
+                                                           {52, "D=4"},
+                                                           {56, "I=9"},
+                                                           {65, "E=5"},
+                                                           {70, "A=1"},
+                                                           {71, "N=5"}}));
   // Passif: L x3, E x5, F x6, V x4, R x9, E x5 = 32 letters, then again.
-  EXPECT_EQ(colonne(t, &LigneRapport::passif), (std::map<int, std::string>{{0, "L=3"},
-                                                                           {3, "E=5"},
-                                                                           {8, "F=6"},
-                                                                           {14, "V=4"},
-                                                                           {18, "R=9"},
-                                                                           {27, "E=5"},
-                                                                           {32, "L=3"},
-                                                                           {35, "E=5"},
-                                                                           {40, "F=6"},
-                                                                           {46, "V=4"},
-                                                                           {50, "R=9"},
-                                                                           {59, "E=5"},
-                                                                           {64, "L=3"},
-                                                                           {67, "E=5"},
-                                                                           {72, "F=6"},
-                                                                           {78, "V=4"}}));
+  EXPECT_EQ(colonne(t, Passif), (std::map<int, std::string>{{0, "L=3"},
+                                                            {3, "E=5"},
+                                                            {8, "F=6"},
+                                                            {14, "V=4"},
+                                                            {18, "R=9"},
+                                                            {27, "E=5"},
+                                                            {32, "L=3"},
+                                                            {35, "E=5"},
+                                                            {40, "F=6"},
+                                                            {46, "V=4"},
+                                                            {50, "R=9"},
+                                                            {59, "E=5"},
+                                                            {64, "L=3"},
+                                                            {67, "E=5"},
+                                                            {72, "F=6"},
+                                                            {78, "V=4"}}));
   // Essen: 3+3 = 6, 6+5 = 11, 6+6 = 12 -> 3, 4+6 = 10 -> 1, 9+6 = 15 -> 6, 9+4 = 13 -> 4, 9+9 = 18
   // -> 9, 5+9 = 14 -> 5, 1+5 = 6, 5+5 = 10 -> 1, 5+3 = 8, 5+5 -> 1 (38: 5+5 again, nothing),
   // 5+6 = 11, 3+6 = 9, 6+4 = 10 -> 1, 6+9 = 15 -> 6, 4+9 = 13 -> 4, 9+9 -> 9, 9+5 -> 5, 9+3 = 12 -> 3,
   // 5+3 = 8, 5+5 -> 1, 1+5 = 6, 5+5 -> 1, 5+6 = 11 (76: 5+6 again, nothing), 5+4 = 9.
-  EXPECT_EQ(colonne(t, &LigneRapport::essence),
+  EXPECT_EQ(colonne(t, Essen),
             (std::map<int, std::string>{{0, "6"},     {3, "11/2"}, {8, "3"},  {9, "1"},  {13, "6"}, {14, "4"},
                                         {18, "9"},    {22, "5"},   {27, "6"}, {28, "1"}, {32, "8"}, {35, "1"},
                                         {40, "11/2"}, {43, "9"},   {46, "1"}, {50, "6"}, {52, "4"}, {56, "9"},
@@ -234,10 +242,8 @@ TEST(TraceDeVie, NomsComposesAccentuesEtMaitresNombres) {
                                         {72, "11/2"}, {78, "9"}}));
   // A0 = 2, A1 = 29 -> 11, A2 = 1980 -> 18 -> 9; AP1 = 2 + 2 = 4, AP2 = 9 + 2 = 11,
   // AP3 = 2 + 4 = 6, AP4 = 9 + 2 = 11. R = reduire(2011 + 28) = 5: the day from 24.
-  EXPECT_EQ(colonne(t, &LigneRapport::apogee),
-            (std::map<int, std::string>{{0, "4"}, {32, "11/2"}, {41, "6"}, {50, "11/2"}}));
-  EXPECT_EQ(colonne(t, &LigneRapport::sous_cycle),
-            (std::map<int, std::string>{{0, "2"}, {24, "11/2"}, {52, "9"}}));
+  EXPECT_EQ(colonne(t, Apo), (std::map<int, std::string>{{0, "4"}, {32, "11/2"}, {41, "6"}, {50, "11/2"}}));
+  EXPECT_EQ(colonne(t, SsCyc), (std::map<int, std::string>{{0, "2"}, {24, "11/2"}, {52, "9"}}));
   // On 28 February 2024 the 29 February birthday of that leap year is still to come: 43.
   EXPECT_EQ(t.age, 43);
   EXPECT_EQ(t.periode, 2);

@@ -15,71 +15,64 @@ using zelto::reduire;
 using zelto::texte_lettre;
 using zelto::texte_maitre;
 
-static_assert(zelto::kAnneesMarche > kAgeMax, "the walks of the name are read at every age of the report");
-
 const char* realisation(int age) {
   static constexpr const char* kTextes[] = {"Indi", " Asso", "Expr", "Trav", "Lib",
                                             "Resp", "Intr",  "Mat",  "Accu"};
   return age % 9 == 0 && age / 9 < 9 ? kTextes[age / 9] : "";
 }
 
-void ecrire(LifeTrace& t, int age, std::string LigneRapport::*champ, std::string texte) {
-  if (age >= 0 && age <= kAgeMax) t.lignes[static_cast<std::size_t>(age)].*champ = std::move(texte);
+template <typename T>
+void ecrire(LifeTrace& t, int age, T LigneRapport::*champ, T valeur) {
+  if (age >= 0 && age <= kAgeMax) t.lignes[static_cast<std::size_t>(age)].*champ = valeur;
 }
 
-// Writes the letter of every age where it differs from the letter of the year before.
+// The letter of every age where it differs from the letter of the year before.
 template <typename Ecrire>
-void aux_changements(const zelto::Text& s, Ecrire ecrire_lettre) {
-  if (s.empty()) return;
+void aux_changements(const zelto::Text& passe, Ecrire ecrire_lettre) {
+  if (passe.empty()) return;
   for (int a = 0; a <= kAgeMax; ++a) {
-    const auto i = static_cast<std::size_t>(a);
-    if (a == 0 || s[i] != s[i - 1]) ecrire_lettre(a, s[i]);
+    const char32_t c = passe[static_cast<std::size_t>(a) % passe.size()];
+    if (a == 0 || c != passe[static_cast<std::size_t>(a - 1) % passe.size()]) ecrire_lettre(a, c);
   }
 }
 
 void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
+  using Maitre = std::optional<int>;
   const auto& ap = t.pyramide.apogees;
-  ecrire(t, 0, &LigneRapport::apogee, texte_maitre(ap[3]));
-  ecrire(t, t.bornes[0], &LigneRapport::apogee, texte_maitre(ap[4]));
-  ecrire(t, t.bornes[1], &LigneRapport::apogee, texte_maitre(ap[5]));
-  ecrire(t, t.bornes[2], &LigneRapport::apogee, texte_maitre(ap[6]));
+  ecrire<Maitre>(t, 0, &LigneRapport::apogee, ap[3]);
+  ecrire<Maitre>(t, t.bornes[0], &LigneRapport::apogee, ap[4]);
+  ecrire<Maitre>(t, t.bornes[1], &LigneRapport::apogee, ap[5]);
+  ecrire<Maitre>(t, t.bornes[2], &LigneRapport::apogee, ap[6]);
 
   const auto debuts = zelto::debuts_sous_cycles(t.somme_chemin);
-  ecrire(t, 0, &LigneRapport::sous_cycle, texte_maitre(ap[0]));
-  ecrire(t, debuts[0], &LigneRapport::sous_cycle, texte_maitre(ap[1]));
-  ecrire(t, debuts[1], &LigneRapport::sous_cycle, texte_maitre(ap[2]));
+  ecrire<Maitre>(t, 0, &LigneRapport::sous_cycle, ap[0]);
+  ecrire<Maitre>(t, debuts[0], &LigneRapport::sous_cycle, ap[1]);
+  ecrire<Maitre>(t, debuts[1], &LigneRapport::sous_cycle, ap[2]);
 
   const zelto::Text prenom = zelto::lettres_seules(p.prenom);
   const zelto::Text nom = zelto::lettres_seules(p.nom);
   const int chemin = reduire(t.somme_chemin);
 
   aux_changements(zelto::marche_des_lettres(prenom, zelto::DureeLettre::NeufAns), [&](int a, char32_t c) {
-    ecrire(t, a, &LigneRapport::passage, texte_lettre(c));
-    ecrire(t, a, &LigneRapport::aura, std::to_string(zelto::aura(c, chemin)));
+    ecrire(t, a, &LigneRapport::passage, c);
+    ecrire<Maitre>(t, a, &LigneRapport::aura, zelto::aura(c, chemin));
   });
 
   const zelto::Text actifs = zelto::marche_des_lettres(prenom, zelto::DureeLettre::SaValeur);
   const zelto::Text passifs = zelto::marche_des_lettres(nom, zelto::DureeLettre::SaValeur);
-  aux_changements(actifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::actif, texte_lettre(c)); });
-  aux_changements(passifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::passif, texte_lettre(c)); });
+  aux_changements(actifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::actif, c); });
+  aux_changements(passifs, [&](int a, char32_t c) { ecrire(t, a, &LigneRapport::passif, c); });
 
   // The essence needs both letters of the year; it is not reduced below 18 but a master
-  // number shows as 11/2.
+  // number shows as 11/2, so it is written where that text changes.
   if (!actifs.empty() && !passifs.empty()) {
-    std::string precedent;
-    for (int a = 0; a <= kAgeMax; ++a) {
-      const auto i = static_cast<std::size_t>(a);
-      std::string texte = texte_maitre(zelto::essence(actifs[i], passifs[i]));
-      if (a == 0 || texte != precedent) ecrire(t, a, &LigneRapport::essence, texte);
-      precedent = std::move(texte);
+    int precedent = -1;
+    for (std::size_t a = 0; a <= kAgeMax; ++a) {
+      const int e = zelto::essence(actifs[a % actifs.size()], passifs[a % passifs.size()]);
+      const int texte = e == 0 ? -1 : zelto::reduire_maitre(e);  // what texte_maitre shows
+      if (a == 0 || texte != precedent) t.lignes[a].essence = e;
+      precedent = texte;
     }
-  }
-
-  for (int a = 0; a <= kAgeMax; ++a) {
-    LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
-    l.profection = zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
-    l.realisation = realisation(a);
-    if (a % 7 == 0 && a <= 77) l.existence = std::to_string(a);
   }
 }
 
@@ -164,17 +157,40 @@ zelto::Captions captions(const LifeTrace& t) {
   return c;
 }
 
+namespace {
+
+void champ_maitre(std::string& r, const std::optional<int>& v) {
+  r += '\t';
+  if (v) r += texte_maitre(*v);
+}
+
+void champ_lettre(std::string& r, char32_t c) {
+  r += '\t';
+  if (c != 0) zelto::ajouter_texte_lettre(r, c);
+}
+
+}  // namespace
+
 std::string rapport(const LifeTrace& t) {
   std::string r = "Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n";
-  r.reserve(r.size() + kNombreAges * 40);
+  r.reserve(r.size() + kNombreAges * 48);
   for (int a = 0; a <= kAgeMax; ++a) {
     const LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
     r += std::to_string(a);
-    for (const std::string* champ : {&l.apogee, &l.sous_cycle, &l.passage, &l.aura, &l.actif, &l.passif,
-                                     &l.essence, &l.profection, &l.realisation, &l.existence}) {
-      r += '\t';
-      r += *champ;
-    }
+    champ_maitre(r, l.apogee);
+    champ_maitre(r, l.sous_cycle);
+    champ_lettre(r, l.passage);
+    r += '\t';
+    if (l.aura) r += std::to_string(*l.aura);
+    champ_lettre(r, l.actif);
+    champ_lettre(r, l.passif);
+    champ_maitre(r, l.essence);
+    r += '\t';
+    r += zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
+    r += '\t';
+    r += realisation(a);
+    r += '\t';
+    if (a % 7 == 0 && a <= 77) r += std::to_string(a);
     r += "\r\n";
   }
   return r;

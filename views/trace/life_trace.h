@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/captions.h"
@@ -22,19 +23,17 @@ inline constexpr int kNombreAges = kAgeMax + 1;
 // one character wider keep every column in line.
 inline constexpr int kLargeurChamp = 6;
 
-// One row of the report. A field is written only at the ages where its value changes
-// (or where the design places it); elsewhere it stays empty.
+// One row of the report, as numbers: a field is set only at the ages where its value
+// changes (or where the design places it) and stays empty elsewhere. `rapport` writes the
+// texts; the profection, the realisation and the existence columns follow from the age.
 struct LigneRapport {
-  std::string apogee;       // Apo
-  std::string sous_cycle;   // ss-cyc
-  std::string passage;      // Pass
-  std::string aura;         // Aura
-  std::string actif;        // Actif
-  std::string passif;       // Passif
-  std::string essence;      // Essen
-  std::string profection;   // Prof
-  std::string realisation;  // Réal
-  std::string existence;    // Exist
+  std::optional<int> apogee;      // Apo, shown as texte_maitre
+  std::optional<int> sous_cycle;  // ss-cyc, shown as texte_maitre
+  char32_t passage = 0;           // Pass, shown "A=1"; 0 when empty
+  std::optional<int> aura;        // Aura
+  char32_t actif = 0;             // Actif, shown "A=1"
+  char32_t passif = 0;            // Passif, shown "A=1"
+  std::optional<int> essence;     // Essen, shown as texte_maitre
 
   bool operator==(const LigneRapport&) const = default;
 };
