@@ -23,16 +23,25 @@ void ajouter_nombre(std::string& t, std::int64_t x) {
   t.append(chiffres.data(), fin);
 }
 
-// "x", or "x/digit" when x has more than one digit.
-std::string avec_chiffre(std::int64_t x) {
-  std::string t;
-  ajouter_nombre(t, x);
-  if (t.size() > 1) {
-    t += '/';
-    t += static_cast<char>('0' + reduire(x));
-  }
-  return t;
+// "x", or "x/digit" when x has more than one digit; every reduction ends below 100, so
+// the texts are written once.
+constexpr int kTextesReduits = 100;
+const std::array<std::string, kTextesReduits>& textes_reduits() {
+  static const auto textes = [] {
+    std::array<std::string, kTextesReduits> t;
+    for (int x = 0; x < kTextesReduits; ++x) {
+      ajouter_nombre(t[x], x);
+      if (x > 9) {
+        t[x] += '/';
+        t[x] += static_cast<char>('0' + reduire(x));
+      }
+    }
+    return t;
+  }();
+  return textes;
 }
+
+std::string_view avec_chiffre(std::int64_t x) { return textes_reduits()[static_cast<std::size_t>(x)]; }
 
 }  // namespace
 
@@ -51,21 +60,23 @@ std::int16_t reduire_99(std::int64_t x) {
   return static_cast<std::int16_t>(reduire_jusqua(x, [](std::int64_t v) { return v >= 0 && v <= 99; }));
 }
 
-std::string texte_maitre(std::int64_t n) {
+std::string_view texte_maitre_vue(std::int64_t n) {
   if (n == 0) return "";
   return avec_chiffre(reduire_maitre(n));
 }
 
+std::string texte_maitre(std::int64_t n) { return std::string(texte_maitre_vue(n)); }
+
 std::string texte_22(std::int64_t n) {
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(n, [](std::int64_t v) { return v >= 0 && v <= 22; }));
+  return std::string(avec_chiffre(reduire_jusqua(n, [](std::int64_t v) { return v >= 0 && v <= 22; })));
 }
 
 std::string texte_karmique(std::int64_t n) {
   if (n == 0) return "";
-  return avec_chiffre(reduire_jusqua(n, [](std::int64_t v) {
+  return std::string(avec_chiffre(reduire_jusqua(n, [](std::int64_t v) {
     return est_chiffre(v) || est_maitre(v) || v == 13 || v == 14 || v == 16 || v == 19;
-  }));
+  })));
 }
 
 std::string chaine_reduction(std::int64_t n) {

@@ -159,9 +159,34 @@ zelto::Captions captions(const LifeTrace& t) {
 
 namespace {
 
+// What a line of the report holds whatever the person: the age in front, then the
+// profection, the realisation and the existence after the person's fields.
+struct Bords {
+  std::string debut;
+  std::string fin;
+};
+
+const std::array<Bords, kNombreAges>& bords_des_lignes() {
+  static const auto bords = [] {
+    std::array<Bords, kNombreAges> b;
+    for (int a = 0; a <= kAgeMax; ++a) {
+      Bords& l = b[static_cast<std::size_t>(a)];
+      l.debut = std::to_string(a);
+      l.fin = '\t' + zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
+      l.fin += '\t';
+      l.fin += realisation(a);
+      l.fin += '\t';
+      if (a % 7 == 0 && a <= 77) l.fin += std::to_string(a);
+      l.fin += "\r\n";
+    }
+    return b;
+  }();
+  return bords;
+}
+
 void champ_maitre(std::string& r, const std::optional<int>& v) {
   r += '\t';
-  if (v) r += texte_maitre(*v);
+  if (v) r += zelto::texte_maitre_vue(*v);
 }
 
 void champ_lettre(std::string& r, char32_t c) {
@@ -174,24 +199,19 @@ void champ_lettre(std::string& r, char32_t c) {
 std::string rapport(const LifeTrace& t) {
   std::string r = "Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n";
   r.reserve(r.size() + kNombreAges * 48);
-  for (int a = 0; a <= kAgeMax; ++a) {
-    const LigneRapport& l = t.lignes[static_cast<std::size_t>(a)];
-    r += std::to_string(a);
+  const auto& bords = bords_des_lignes();
+  for (std::size_t a = 0; a <= kAgeMax; ++a) {
+    const LigneRapport& l = t.lignes[a];
+    r += bords[a].debut;
     champ_maitre(r, l.apogee);
     champ_maitre(r, l.sous_cycle);
     champ_lettre(r, l.passage);
     r += '\t';
-    if (l.aura) r += std::to_string(*l.aura);
+    if (l.aura) r += static_cast<char>('0' + *l.aura);  // reduced: one digit
     champ_lettre(r, l.actif);
     champ_lettre(r, l.passif);
     champ_maitre(r, l.essence);
-    r += '\t';
-    r += zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
-    r += '\t';
-    r += realisation(a);
-    r += '\t';
-    if (a % 7 == 0 && a <= 77) r += std::to_string(a);
-    r += "\r\n";
+    r += bords[a].fin;
   }
   return r;
 }
