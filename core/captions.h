@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,15 @@ class Captions {
   explicit Captions(const LabelList& labels);
 
   void set(Label l, Cell cell) { cells_.at(static_cast<std::size_t>(l.slot)) = std::move(cell); }
+  // A text in the normal colour, nothing else set: the most common cell.
+  void set_text(Label l, std::string_view text) {
+    Cell& c = cells_.at(static_cast<std::size_t>(l.slot));
+    c.text.assign(text);
+    c.color.reset();
+    c.back.reset();
+    c.width_twips.reset();
+    c.written = true;
+  }
   // Unwritten: shown "" in the export, left as it was in the window.
   void unwritten(Label l) { cells_.at(static_cast<std::size_t>(l.slot)) = unwritten_cell(); }
 

@@ -67,9 +67,9 @@ std::string_view texte_maitre_vue(std::int64_t n) {
 
 std::string texte_maitre(std::int64_t n) { return std::string(texte_maitre_vue(n)); }
 
-std::string texte_22(std::int64_t n) {
+std::string_view texte_22(std::int64_t n) {
   if (n == 0) return "";
-  return std::string(avec_chiffre(reduire_jusqua(n, [](std::int64_t v) { return v >= 0 && v <= 22; })));
+  return avec_chiffre(reduire_jusqua(n, [](std::int64_t v) { return v >= 0 && v <= 22; }));
 }
 
 std::string texte_karmique(std::int64_t n) {
@@ -93,7 +93,7 @@ std::string chaine_reduction(std::int64_t n) {
 
 bool est_dette_karmique(std::int16_t n) { return n == 13 || n == 14 || n == 16 || n == 19; }
 
-std::string chiffre_romain(std::int16_t n) {
+std::string_view chiffre_romain(std::int16_t n) {
   static constexpr std::array<const char*, 12> kRomains = {"I",   "II",   "III", "IV", "V",  "VI",
                                                            "VII", "VIII", "IX",  "X",  "XI", "XII"};
   if (n < 1 || n > 12) return "";

@@ -27,12 +27,12 @@ std::int16_t reduire_99(std::int64_t x);      // stops at 0..99
 
 std::string texte_maitre(std::int64_t x);           // "5", or "11/2", "22/4", "33/6"
 std::string_view texte_maitre_vue(std::int64_t x);  // the same text, held by the program
-std::string texte_22(std::int64_t x);               // stops at 0..22: "7", "19/1", "22/4"
+std::string_view texte_22(std::int64_t x);          // stops at 0..22: "7", "19/1", "22/4"
 std::string texte_karmique(std::int64_t x);         // masters, then karmic debts 13, 14, 16, 19: "13/4"
 std::string chaine_reduction(std::int64_t x);       // every stage: "1985/23/5"
 
-bool est_dette_karmique(std::int16_t n);     // 13, 14, 16, 19
-std::string chiffre_romain(std::int16_t n);  // "I" .. "XII", else ""
-std::string texte_nombre(std::int16_t n);    // decimal text, one blank for 0
+bool est_dette_karmique(std::int16_t n);          // 13, 14, 16, 19
+std::string_view chiffre_romain(std::int16_t n);  // "I" .. "XII", else ""
+std::string texte_nombre(std::int16_t n);         // decimal text, one blank for 0
 
 }  // namespace zelto

@@ -249,29 +249,29 @@ const zelto::LabelList& label_list() {
 zelto::Captions captions(const YearViewResult& r) {
   zelto::Captions c(label_list());
   using namespace labels;
-  c.set(an(), {.text = std::to_string(r.annee)});
-  c.set(Label4(), {.text = std::to_string(r.annee_suivante)});
-  for (int i = 0; i < 2; ++i) c.set(l_au[i], {.text = r.au[i]});
-  for (int i = 0; i < 2; ++i) c.set(l_ap[i], {.text = r.ap[i]});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_mu[i], {.text = r.mu[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_mp[i], {.text = r.mp[i - 1]});
-  for (int i = 1; i <= 5; ++i) c.set(l_apog[i], {.text = r.apog[i - 1]});
-  for (int i = 1; i <= 5; ++i) c.set(l_diff[i], {.text = r.diff[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_sc[i], {.text = r.sous_cycles[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_per[i], {.text = r.periodicite[i - 1]});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_amb[i], {.text = r.ambiance[i - 1]});
+  c.set_text(an(), std::to_string(r.annee));
+  c.set_text(Label4(), std::to_string(r.annee_suivante));
+  for (int i = 0; i < 2; ++i) c.set_text(l_au[i], r.au[i]);
+  for (int i = 0; i < 2; ++i) c.set_text(l_ap[i], r.ap[i]);
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_mu[i], r.mu[i - 1]);
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_mp[i], r.mp[i - 1]);
+  for (int i = 1; i <= 5; ++i) c.set_text(l_apog[i], r.apog[i - 1]);
+  for (int i = 1; i <= 5; ++i) c.set_text(l_diff[i], r.diff[i - 1]);
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_sc[i], r.sous_cycles[i - 1]);
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_per[i], r.periodicite[i - 1]);
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_amb[i], r.ambiance[i - 1]);
   c.set(residuan(), {.text = std::to_string(r.residuel_y.valeur), .width_twips = r.residuel_y.largeur_twips});
   c.set(residuan2(),
         {.text = std::to_string(r.residuel_y1.valeur), .width_twips = r.residuel_y1.largeur_twips});
-  for (int i = 1; i <= kColonnes; ++i) c.set(l_resm[i], {.text = r.residuels_mensuels[i - 1].texte});
+  for (int i = 1; i <= kColonnes; ++i) c.set_text(l_resm[i], r.residuels_mensuels[i - 1].texte);
   return c;
 }
 
 zelto::Captions captions_vides(int annee) {
   zelto::Captions c(label_list());
   using namespace labels;
-  c.set(an(), {.text = std::to_string(annee)});
-  c.set(Label4(), {.text = std::to_string(annee + 1)});
+  c.set_text(an(), std::to_string(annee));
+  c.set_text(Label4(), std::to_string(annee + 1));
   for (int i = 0; i < 2; ++i) c.set(l_au[i], {});
   for (int i = 0; i < 2; ++i) c.set(l_ap[i], {});
   for (const zelto::LabelGroup& rangee : {l_mu, l_mp})

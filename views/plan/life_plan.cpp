@@ -57,11 +57,10 @@ std::string texte_age(int age) {
 }
 
 // "M" every 15 years of the major name cycle, "m" every 6 years of the minor one.
-std::string marques_cycle(int age) {
-  std::string t;
-  if (age > 0 && age % 15 == 0) t += "M";
-  if (age > 0 && age % 6 == 0) t += "m";
-  return t;
+std::string_view marques_cycle(int age) {
+  if (age <= 0) return "";
+  if (age % 15 == 0) return age % 6 == 0 ? "Mm" : "M";
+  return age % 6 == 0 ? "m" : "";
 }
 
 // The elders' cycle: v(0) = y + reduire_99(y), then each year adds reduire_99 of the last
@@ -129,11 +128,11 @@ class MarcheAnciens {
   std::array<std::array<Saut, kBloc>, kSommesH> sauts_{};
 };
 
-std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, kColonnes>& ages) {
+std::array<std::string_view, kColonnes> textes_anciens(int y, const std::array<int, kColonnes>& ages) {
   std::array<int, kColonnes> ordre{};
   std::iota(ordre.begin(), ordre.end(), 0);
   std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return ages[a] < ages[b]; });
-  std::array<std::string, kColonnes> textes{};
+  std::array<std::string_view, kColonnes> textes{};
   long long v = y + zelto::reduire_99(y);
   int k = 0;
   for (int i : ordre) {
@@ -144,9 +143,28 @@ std::array<std::string, kColonnes> textes_anciens(int y, const std::array<int, k
   return textes;
 }
 
-std::string texte_lettre(const std::optional<char>& c) { return c ? zelto::texte_lettre(*c) : ""; }
+// "A=1" for a letter of a walk (A..Z, written once), "" for none.
+std::string_view texte_lettre(const std::optional<char>& c, std::string& tampon) {
+  static const auto kTextes = [] {
+    std::array<std::string, 26> t;
+    for (char l = 'A'; l <= 'Z'; ++l) t[static_cast<std::size_t>(l - 'A')] = zelto::texte_lettre(l);
+    return t;
+  }();
+  if (!c) return "";
+  if (*c >= 'A' && *c <= 'Z') return kTextes[static_cast<std::size_t>(*c - 'A')];
+  tampon = zelto::texte_lettre(static_cast<char32_t>(*c));
+  return tampon;
+}
 
-std::string texte_valeur(const std::optional<int>& v) { return v ? std::to_string(*v) : ""; }
+// A value of the plan, most often one digit (the ten are written once); "" for none.
+std::string_view texte_valeur(const std::optional<int>& v, std::string& tampon) {
+  static constexpr std::array<std::string_view, 10> kChiffres = {"0", "1", "2", "3", "4",
+                                                                 "5", "6", "7", "8", "9"};
+  if (!v) return "";
+  if (*v >= 0 && *v <= 9) return kChiffres[static_cast<std::size_t>(*v)];
+  tampon = std::to_string(*v);
+  return tampon;
+}
 
 }  // namespace
 
@@ -198,14 +216,14 @@ LifePlan compute_years(const zelto::PersonRecord& personne, const std::array<int
     c.year = an;
     c.age = age;
 
-    c.universal_year_text = texte_maitre(an);
-    c.personal_year_text = texte_maitre(d + m + an);
+    c.universal_year_text = zelto::texte_maitre_vue(an);
+    c.personal_year_text = zelto::texte_maitre_vue(d + m + an);
     c.personal_year = zelto::annee_personnelle(d, m, an);
 
     c.age_text = texte_age(age);
     const int a = age == 0 ? 0 : reduire(age);
     const int b = age == 0 ? 0 : reduire(age - 1);
-    c.age_digit_text = texte_maitre(a + b);
+    c.age_digit_text = zelto::texte_maitre_vue(a + b);
     c.age_digit = reduire(a + b);
 
     // The passage letter stays nine years on each letter of the first name; the name
@@ -260,33 +278,33 @@ const zelto::LabelList& label_list() {
 zelto::Captions captions(const LifePlan& plan) {
   zelto::Captions cap(label_list());
   for (int i = 1; i <= kColonnes; ++i)
-    cap.set(labels::l_an[i], {.text = std::to_string(plan.columns[i - 1].year)});
+    cap.set_text(labels::l_an[i], std::to_string(plan.columns[i - 1].year));
+  std::array<std::string, kRangees> tampons;  // the rare texts that are not held by the program
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
-    std::array<std::string, kRangees> textes = {c.universal_year_text,
-                                                c.personal_year_text,
-                                                c.age_text,
-                                                c.age_digit_text,
-                                                texte_lettre(c.passage_letter),
-                                                texte_valeur(c.aura),
-                                                c.name_cycle_marks,
-                                                texte_lettre(c.major_letter),
-                                                texte_lettre(c.minor_letter),
-                                                texte_lettre(c.active_letter),
-                                                texte_lettre(c.passive_letter),
-                                                texte_valeur(c.essence),
-                                                texte_lettre(c.vowel_letter),
-                                                texte_lettre(c.consonant_letter),
-                                                texte_valeur(c.ambiance),
-                                                std::to_string(c.spiritual_aspect),
-                                                texte_valeur(c.physical_aspect),
-                                                texte_valeur(c.major_current),
-                                                texte_valeur(c.major_preoccupation),
-                                                c.profection_text,
-                                                c.elders_text,
-                                                c.arcane_text};
-    for (std::size_t r = 0; r < textes.size(); ++r)
-      cap.set(labels::kRangeesValeurs[r][i], {.text = std::move(textes[r])});
+    const std::array<std::string_view, kRangees> textes = {c.universal_year_text,
+                                                           c.personal_year_text,
+                                                           c.age_text,
+                                                           c.age_digit_text,
+                                                           texte_lettre(c.passage_letter, tampons[4]),
+                                                           texte_valeur(c.aura, tampons[5]),
+                                                           c.name_cycle_marks,
+                                                           texte_lettre(c.major_letter, tampons[7]),
+                                                           texte_lettre(c.minor_letter, tampons[8]),
+                                                           texte_lettre(c.active_letter, tampons[9]),
+                                                           texte_lettre(c.passive_letter, tampons[10]),
+                                                           texte_valeur(c.essence, tampons[11]),
+                                                           texte_lettre(c.vowel_letter, tampons[12]),
+                                                           texte_lettre(c.consonant_letter, tampons[13]),
+                                                           texte_valeur(c.ambiance, tampons[14]),
+                                                           texte_valeur(c.spiritual_aspect, tampons[15]),
+                                                           texte_valeur(c.physical_aspect, tampons[16]),
+                                                           texte_valeur(c.major_current, tampons[17]),
+                                                           texte_valeur(c.major_preoccupation, tampons[18]),
+                                                           c.profection_text,
+                                                           c.elders_text,
+                                                           c.arcane_text};
+    for (std::size_t r = 0; r < textes.size(); ++r) cap.set_text(labels::kRangeesValeurs[r][i], textes[r]);
   }
   return cap;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/captions.h"
 #include "core/dates.h"
@@ -27,23 +28,23 @@ struct LifePlanColumn {
   int age = 0;  // year - birth year; negative before the birth year
 
   // Date rows.
-  std::string universal_year_text;
-  std::string personal_year_text;
+  std::string_view universal_year_text;
+  std::string_view personal_year_text;
   int personal_year = 0;
   std::string age_text;
-  std::string age_digit_text;
+  std::string_view age_digit_text;
   int age_digit = 0;
   int spiritual_aspect = 0;
   int sub_cycle = 0;  // not shown: feeds the combined rows
   int apogee = 0;     // not shown: feeds the combined rows
-  std::string profection_text;
-  std::string elders_text;
-  std::string arcane_text;
+  std::string_view profection_text;
+  std::string_view elders_text;
+  std::string_view arcane_text;
 
   // Name rows: a letter is A..Z; none where the walk has no letter for this age.
   std::optional<char> passage_letter{};
   std::optional<int> aura{};
-  std::string name_cycle_marks;
+  std::string_view name_cycle_marks;
   std::optional<char> major_letter{};
   std::optional<char> minor_letter{};
   std::optional<char> active_letter{};

@@ -146,14 +146,14 @@ zelto::Captions captions(const LifeTrace& t) {
 
   const std::string t1 = std::to_string(t.bornes[0]), t2 = std::to_string(t.bornes[1]),
                     t3 = std::to_string(t.bornes[2]);
-  c.set(borne[0], {.text = "0 - " + t1 + " ans :"});
-  c.set(borne[1], {.text = t1 + " - " + t2 + " ans :"});
-  c.set(borne[2], {.text = t2 + " - " + t3 + " ans :"});
-  c.set(borne[3], {.text = "Après " + t3 + " ans :"});
+  c.set_text(borne[0], "0 - " + t1 + " ans :");
+  c.set_text(borne[1], t1 + " - " + t2 + " ans :");
+  c.set_text(borne[2], t2 + " - " + t3 + " ans :");
+  c.set_text(borne[3], "Après " + t3 + " ans :");
 
-  c.set(dif[0], {.text = std::to_string(t.ecarts.voyelles)});
-  c.set(dif[1], {.text = std::to_string(t.ecarts.consonnes)});
-  c.set(dif[2], {.text = std::to_string(t.ecarts.nombre)});
+  c.set_text(dif[0], std::to_string(t.ecarts.voyelles));
+  c.set_text(dif[1], std::to_string(t.ecarts.consonnes));
+  c.set_text(dif[2], std::to_string(t.ecarts.nombre));
   return c;
 }
 
@@ -172,7 +172,8 @@ const std::array<Bords, kNombreAges>& bords_des_lignes() {
     for (int a = 0; a <= kAgeMax; ++a) {
       Bords& l = b[static_cast<std::size_t>(a)];
       l.debut = std::to_string(a);
-      l.fin = '\t' + zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
+      l.fin = '\t';
+      l.fin += zelto::chiffre_romain(static_cast<std::int16_t>(zelto::maison_profection(a)));
       l.fin += '\t';
       l.fin += realisation(a);
       l.fin += '\t';
