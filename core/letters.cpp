@@ -1,7 +1,9 @@
 #include "core/letters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace zelto {
 
@@ -24,13 +26,45 @@ char32_t replier(char32_t c) {
   }
 }
 
-}  // namespace
-
-int valeur_lettre(char32_t c) {
+int valeur_calculee(char32_t c) {
   const char32_t r = replier(c);
   if (r < U'A' || r > U'Z') return 0;
   return static_cast<int>((r - U'A') % 9) + 1;
 }
+
+bool voyelle_calculee(char32_t c) {
+  switch (to_upper(c)) {
+    case U'A':
+    case U'E':
+    case U'I':
+    case U'O':
+    case U'U':
+    case U'Y': return true;
+    default: return false;
+  }
+}
+
+// Names are almost all Latin-1: its 256 characters are looked up, the rest computed.
+struct Latin1 {
+  std::array<std::uint8_t, 256> valeur{};
+  std::array<bool, 256> voyelle{};
+};
+
+const Latin1& latin1() {
+  static const Latin1 table = [] {
+    Latin1 t;
+    for (char32_t c = 0; c < 256; ++c) {
+      t.valeur[c] = static_cast<std::uint8_t>(valeur_calculee(c));
+      t.voyelle[c] = voyelle_calculee(c);
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int valeur_lettre(char32_t c) { return c < 256 ? latin1().valeur[c] : valeur_calculee(c); }
 
 int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
@@ -55,17 +89,7 @@ Text lettre_sans_accent(TextView texte) {
   return Text(1, replier(texte.front()));
 }
 
-bool est_voyelle(char32_t c) {
-  switch (to_upper(c)) {
-    case U'A':
-    case U'E':
-    case U'I':
-    case U'O':
-    case U'U':
-    case U'Y': return true;
-    default: return false;
-  }
-}
+bool est_voyelle(char32_t c) { return c < 256 ? latin1().voyelle[c] : voyelle_calculee(c); }
 
 bool est_voyelle(TextView texte) { return !texte.empty() && est_voyelle(texte.front()); }
 
@@ -91,8 +115,10 @@ float somme_consonnes(TextView texte) {
 
 Text lettres_seules(TextView texte) {
   Text out;
-  for (char32_t c : to_upper(trim_blanks(texte)))
-    if (c >= U'A' && c <= U'Z') out.push_back(c);
+  out.reserve(texte.size());
+  // Blanks are not letters: trimming them first would change nothing.
+  for (char32_t c : texte)
+    if (const char32_t u = to_upper(c); u >= U'A' && u <= U'Z') out.push_back(u);
   return out;
 }
 

@@ -23,6 +23,7 @@ int maison_profection(int age) { return 12 - (age + 11) % 12; }
 
 Text marche_des_lettres(TextView lettres, DureeLettre duree) {
   Text passe;
+  passe.reserve(lettres.size() * 9);
   for (char32_t c : lettres) {
     const int annees = duree == DureeLettre::UnAn ? 1 : duree == DureeLettre::NeufAns ? 9 : valeur_lettre(c);
     passe.append(static_cast<std::size_t>(annees), c);

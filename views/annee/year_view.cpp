@@ -115,7 +115,8 @@ void residuels(YearViewResult& r) {
     // The days that reduce to 1 come every nine days: exactly one lies from the 16th to
     // the 24th. Of two at the same distance the earlier would stay.
     int distance = 1000;
-    for (int d = 1; d <= dernierjour(mois, an); ++d) {
+    const int dernier = dernierjour(mois, an);
+    for (int d = 1; d <= dernier; ++d) {
       if (reduire(r.pm[i] + p + d) == 1 && std::abs(d - 20) < distance) {
         distance = std::abs(d - 20);
         m.jour = d;
