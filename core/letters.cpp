@@ -9,7 +9,7 @@ namespace zelto {
 
 namespace {
 
-char32_t replier(char32_t c) {
+constexpr char32_t replier(char32_t c) {
   switch (to_lower(c)) {
     case 0xE0:  // à
     case 0xE2:  // â
@@ -26,13 +26,13 @@ char32_t replier(char32_t c) {
   }
 }
 
-int valeur_calculee(char32_t c) {
+constexpr int valeur_calculee(char32_t c) {
   const char32_t r = replier(c);
   if (r < U'A' || r > U'Z') return 0;
   return static_cast<int>((r - U'A') % 9) + 1;
 }
 
-bool voyelle_calculee(char32_t c) {
+constexpr bool voyelle_calculee(char32_t c) {
   switch (to_upper(c)) {
     case U'A':
     case U'E':
@@ -50,21 +50,18 @@ struct Latin1 {
   std::array<bool, 256> voyelle{};
 };
 
-const Latin1& latin1() {
-  static const Latin1 table = [] {
-    Latin1 t;
-    for (char32_t c = 0; c < 256; ++c) {
-      t.valeur[c] = static_cast<std::uint8_t>(valeur_calculee(c));
-      t.voyelle[c] = voyelle_calculee(c);
-    }
-    return t;
-  }();
-  return table;
-}
+constexpr Latin1 kLatin1 = [] {
+  Latin1 t;
+  for (char32_t c = 0; c < 256; ++c) {
+    t.valeur[c] = static_cast<std::uint8_t>(valeur_calculee(c));
+    t.voyelle[c] = voyelle_calculee(c);
+  }
+  return t;
+}();
 
 }  // namespace
 
-int valeur_lettre(char32_t c) { return c < 256 ? latin1().valeur[c] : valeur_calculee(c); }
+int valeur_lettre(char32_t c) { return c < 256 ? kLatin1.valeur[c] : valeur_calculee(c); }
 
 int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
@@ -89,7 +86,7 @@ Text lettre_sans_accent(TextView texte) {
   return Text(1, replier(texte.front()));
 }
 
-bool est_voyelle(char32_t c) { return c < 256 ? latin1().voyelle[c] : voyelle_calculee(c); }
+bool est_voyelle(char32_t c) { return c < 256 ? kLatin1.voyelle[c] : voyelle_calculee(c); }
 
 bool est_voyelle(TextView texte) { return !texte.empty() && est_voyelle(texte.front()); }
 

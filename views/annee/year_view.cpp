@@ -108,18 +108,15 @@ void residuels(YearViewResult& r) {
   for (int i = 1; i <= kColonnes; ++i) {
     const bool suivante = i > 12;
     const int p = suivante ? r.py1 : r.py;
-    const int mois = suivante ? i - 12 : i;
-    const int an = suivante ? r.annee_horloge + 1 : r.annee_horloge;
     ResiduelMensuel& m = r.residuels_mensuels[i - 1];
     m.base = r.pm[i] == 1 ? "9" : texte_maitre(r.pm[i - 1] + r.pm[i]);
-    // The days that reduce to 1 come every nine days: exactly one lies from the 16th to
-    // the 24th. Of two at the same distance the earlier would stay.
-    int distance = 1000;
-    const int dernier = dernierjour(mois, an);
-    for (int d = 1; d <= dernier; ++d) {
-      if (reduire(r.pm[i] + p + d) == 1 && std::abs(d - 20) < distance) {
-        distance = std::abs(d - 20);
+    // The day marked is the one nearest the 20th whose sum reduces to 1. Those days come
+    // every nine days, so exactly one lies from the 16th to the 24th and any other is
+    // further; every month reaches the 24th.
+    for (int d = 16; d <= 24; ++d) {
+      if (reduire(r.pm[i] + p + d) == 1) {
         m.jour = d;
+        break;
       }
     }
     m.texte = m.base + " (" + std::to_string(m.jour) + ")";

@@ -185,35 +185,65 @@ const std::array<Bords, kNombreAges>& bords_des_lignes() {
   return bords;
 }
 
-void champ_maitre(std::string& r, const std::optional<int>& v) {
-  r += '\t';
-  if (v) r += zelto::texte_maitre_vue(*v);
-}
+// A line of the report is written straight into its place; no line is longer than this
+// (age, seven fields of at most six bytes, eight tabs and the fixed end).
+constexpr std::size_t kLongueurLigneMax = 96;
 
-void champ_lettre(std::string& r, char32_t c) {
-  r += '\t';
-  if (c != 0) zelto::ajouter_texte_lettre(r, c);
-}
+class Ligne {
+ public:
+  explicit Ligne(char* p) : p_(p) {}
+  char* fin() const { return p_; }
+  void texte(std::string_view s) {
+    for (char c : s) *p_++ = c;
+  }
+  void tab() { *p_++ = '\t'; }
+  void maitre(const std::optional<int>& v) {
+    tab();
+    if (v) texte(zelto::texte_maitre_vue(*v));
+  }
+  void lettre(char32_t c) {
+    tab();
+    if (c == 0) return;
+    if (c < 0x80) {
+      *p_++ = static_cast<char>(c);
+    } else {
+      texte(zelto::to_utf8(zelto::TextView(&c, 1)));
+    }
+    *p_++ = '=';
+    *p_++ = static_cast<char>('0' + zelto::valeur_lettre(c));
+  }
+  void chiffre(const std::optional<int>& v) {
+    tab();
+    if (v) *p_++ = static_cast<char>('0' + *v);
+  }
+
+ private:
+  char* p_;
+};
 
 }  // namespace
 
 std::string rapport(const LifeTrace& t) {
-  std::string r = "Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n";
-  r.reserve(r.size() + kNombreAges * 48);
+  static constexpr std::string_view kEntete =
+      "Age\tApo\tss-cyc\tPass\tAura\tActif\tPassif\tEssen\tProf\tRéal\tExist\r\n";
+  std::string r(kEntete.size() + kNombreAges * kLongueurLigneMax, '\0');
+  char* p = r.data();
+  Ligne l(p);
+  l.texte(kEntete);
   const auto& bords = bords_des_lignes();
   for (std::size_t a = 0; a <= kAgeMax; ++a) {
-    const LigneRapport& l = t.lignes[a];
-    r += bords[a].debut;
-    champ_maitre(r, l.apogee);
-    champ_maitre(r, l.sous_cycle);
-    champ_lettre(r, l.passage);
-    r += '\t';
-    if (l.aura) r += static_cast<char>('0' + *l.aura);  // reduced: one digit
-    champ_lettre(r, l.actif);
-    champ_lettre(r, l.passif);
-    champ_maitre(r, l.essence);
-    r += bords[a].fin;
+    const LigneRapport& champs = t.lignes[a];
+    l.texte(bords[a].debut);
+    l.maitre(champs.apogee);
+    l.maitre(champs.sous_cycle);
+    l.lettre(champs.passage);
+    l.chiffre(champs.aura);  // reduced: one digit
+    l.lettre(champs.actif);
+    l.lettre(champs.passif);
+    l.maitre(champs.essence);
+    l.texte(bords[a].fin);
   }
+  r.resize(static_cast<std::size_t>(l.fin() - p));
   return r;
 }
 
