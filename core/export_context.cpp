@@ -10,16 +10,23 @@ nlohmann::ordered_json labels_json(const Captions& captions) {
 }
 
 void write_labels(const Captions& captions, JsonOut& out) {
-  out.begin_object();
-  for (const auto& [nom, cell] : captions.entries()) {
-    out.key(nom).begin_object();
-    out.member("text", cell.written ? std::string_view(cell.text) : std::string_view());
-    if (cell.written && cell.color) out.member("color", color_text(*cell.color));
-    if (cell.written && cell.back) out.member("back", color_text(*cell.back));
-    if (cell.written && cell.width_twips) out.member("width", *cell.width_twips);
-    out.end_object();
+  // Thousands of people repeat the same keys: each label's opening is written once, in
+  // the list, and copied.
+  std::string& o = out.raw_value();
+  const LabelList& liste = captions.labels();
+  o += '{';
+  for (int slot = 0; slot < captions.size(); ++slot) {
+    const Label l{slot};
+    const Cell& cell = captions[l];
+    if (slot > 0) o += ',';
+    o += liste.json_opening(l);
+    JsonOut::append_string(o, cell.written ? std::string_view(cell.text) : std::string_view());
+    if (cell.written && cell.color) (o += ",\"color\":\"") += color_text(*cell.color) += '"';
+    if (cell.written && cell.back) (o += ",\"back\":\"") += color_text(*cell.back) += '"';
+    if (cell.written && cell.width_twips) (o += ",\"width\":") += std::to_string(*cell.width_twips);
+    o += '}';
   }
-  out.end_object();
+  o += '}';
 }
 
 nlohmann::ordered_json written_json(ExportWriter writer, const ExportContext& ctx) {

@@ -51,49 +51,61 @@ constexpr auto kPlain = [] {
 
 }  // namespace
 
-void JsonOut::string_text(std::string_view s) {
-  out_ += '"';
+void JsonOut::append_string(std::string& out, std::string_view s) {
   std::size_t i = 0;
+  while (i < s.size() && kPlain[static_cast<unsigned char>(s[i])]) ++i;
+  if (i == s.size()) {
+    // Nearly every caption: copied whole between its quotes.
+    const std::size_t n = out.size();
+    out.resize(n + s.size() + 2);
+    char* p = out.data() + n;
+    *p++ = '"';
+    s.copy(p, s.size());
+    p[s.size()] = '"';
+    return;
+  }
+  out += '"';
+  out.append(s.data(), i);
   while (i < s.size()) {
     // Most of a caption is plain: it is copied in one piece.
     std::size_t fin = i;
     while (fin < s.size() && kPlain[static_cast<unsigned char>(s[fin])]) ++fin;
-    out_.append(s.data() + i, fin - i);
+    out.append(s.data() + i, fin - i);
     i = fin;
     if (i == s.size()) break;
     const auto b = static_cast<unsigned char>(s[i]);
     if (b >= 0x80) {
       const std::size_t n = utf8_length(s, i);
       if (n == 0) {
-        out_ += "\xEF\xBF\xBD";
+        out += "\xEF\xBF\xBD";
         ++i;
       } else {
-        out_.append(s.substr(i, n));
+        out.append(s.substr(i, n));
         i += n;
       }
       continue;
     }
     switch (b) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\b': out_ += "\\b"; break;
-      case '\f': out_ += "\\f"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
       default:
         if (b < 0x20) {
           static constexpr char kHex[] = "0123456789abcdef";
-          out_ += "\\u00";
-          out_ += kHex[b >> 4];
-          out_ += kHex[b & 0xF];
+          out += "\\u00";
+          out += kHex[b >> 4];
+          out += kHex[b & 0xF];
         } else {
-          out_ += static_cast<char>(b);
+          out += static_cast<char>(b);
         }
     }
     ++i;
   }
-  out_ += '"';
+  out += '"';
 }
 
 }  // namespace zelto

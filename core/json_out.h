@@ -55,10 +55,19 @@ class JsonOut {
   JsonOut& member(std::string_view name, const T& v) {
     return key(name).value(v);
   }
+  // Where to append one whole value written by hand, for output that repeats the same keys
+  // a great many times: the caller writes complete, valid JSON.
+  std::string& raw_value() {
+    separate();
+    return out_;
+  }
+
+  // `s` as a JSON string, quotes included.
+  static void append_string(std::string& out, std::string_view s);
 
  private:
   void separate();
-  void string_text(std::string_view s);
+  void string_text(std::string_view s) { append_string(out_, s); }
 
   std::string& out_;
   std::vector<char> first_;  // per open object: no member written yet

@@ -1,5 +1,7 @@
 #include "core/labels.h"
 
+#include "core/json_out.h"
+
 namespace zelto {
 
 std::string label_name(std::string_view name, int index) {
@@ -24,6 +26,13 @@ LabelList::LabelList(std::string_view window, std::initializer_list<LabelGroup> 
       for (int i = g.first; i <= g.last; ++i)
         if (g.has(i)) nommer(i, g[i]);
     }
+  }
+  json_openings_.reserve(names_.size());
+  for (const std::string& nom : names_) {
+    std::string o;
+    JsonOut::append_string(o, nom);
+    o += ":{\"text\":";
+    json_openings_.push_back(std::move(o));
   }
 }
 

@@ -91,10 +91,15 @@ class LabelList {
   const std::string& name(Label l) const { return names_.at(static_cast<std::size_t>(l.slot)); }
   // The label of that name; slot -1 when the window has none.
   Label find(std::string_view name) const;
+  // How the export opens each label's member: "np(12)":{"text":
+  const std::string& json_opening(Label l) const {
+    return json_openings_.at(static_cast<std::size_t>(l.slot));
+  }
 
  private:
   std::string_view window_;
   std::vector<std::string> names_;
+  std::vector<std::string> json_openings_;
 };
 
 }  // namespace zelto
