@@ -128,6 +128,15 @@ class MarcheAnciens {
   std::array<std::array<Saut, kBloc>, kSommesH> sauts_{};
 };
 
+// The value after `n` steps from `v`. The plans of people born in the last two centuries
+// walk a few hundred steps at most and go step by step; only far years build the tables.
+long long avancer_anciens(long long v, long long n) {
+  constexpr long long kPasDirects = 400;
+  if (n > kPasDirects) return MarcheAnciens::instance().avancer(v, n);
+  for (; n > 0; --n) v += zelto::reduire_99(v);
+  return v;
+}
+
 std::array<std::string_view, kColonnes> textes_anciens(int y, const std::array<int, kColonnes>& ages) {
   std::array<int, kColonnes> ordre{};
   std::iota(ordre.begin(), ordre.end(), 0);
@@ -137,7 +146,7 @@ std::array<std::string_view, kColonnes> textes_anciens(int y, const std::array<i
   int k = 0;
   for (int i : ordre) {
     if (ages[i] < 0) continue;
-    if (k < ages[i]) v = MarcheAnciens::instance().avancer(v, ages[i] - k), k = ages[i];
+    if (k < ages[i]) v = avancer_anciens(v, ages[i] - k), k = ages[i];
     textes[i] = texte_22(v);
   }
   return textes;
