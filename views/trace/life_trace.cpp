@@ -30,9 +30,12 @@ void ecrire(LifeTrace& t, int age, T LigneRapport::*champ, T valeur) {
 template <typename Ecrire>
 void aux_changements(const zelto::Text& passe, Ecrire ecrire_lettre) {
   if (passe.empty()) return;
-  for (int a = 0; a <= kAgeMax; ++a) {
-    const char32_t c = passe[static_cast<std::size_t>(a) % passe.size()];
-    if (a == 0 || c != passe[static_cast<std::size_t>(a - 1) % passe.size()]) ecrire_lettre(a, c);
+  char32_t precedente = 0;
+  std::size_t j = 0;  // the age's place in the pass, which starts again at its end
+  for (int a = 0; a <= kAgeMax; ++a, j = j + 1 == passe.size() ? 0 : j + 1) {
+    const char32_t c = passe[j];
+    if (a == 0 || c != precedente) ecrire_lettre(a, c);
+    precedente = c;
   }
 }
 
@@ -67,11 +70,14 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
   // number shows as 11/2, so it is written where that text changes.
   if (!actifs.empty() && !passifs.empty()) {
     int precedent = -1;
+    std::size_t i = 0, j = 0;  // places in the two passes
     for (std::size_t a = 0; a <= kAgeMax; ++a) {
-      const int e = zelto::essence(actifs[a % actifs.size()], passifs[a % passifs.size()]);
+      const int e = zelto::essence(actifs[i], passifs[j]);
       const int texte = e == 0 ? -1 : zelto::reduire_maitre(e);  // what texte_maitre shows
       if (a == 0 || texte != precedent) t.lignes[a].essence = e;
       precedent = texte;
+      i = i + 1 == actifs.size() ? 0 : i + 1;
+      j = j + 1 == passifs.size() ? 0 : j + 1;
     }
   }
 }
