@@ -1,16 +1,14 @@
 #include "ui/printing.h"
 
-#include <cups/cups.h>
-
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -37,35 +35,20 @@ constexpr double kMargePdfMm = 10.0;
 
 PrintError erreur(const QString& message) { return PrintError{message}; }
 
-class ImprimantesCups final : public Printers {
+// What stands for the installed printers when their module cannot be loaded: none are
+// listed, "Fichier PDF" still works, and a job sent to a printer by name says why it cannot go.
+class SansImprimantes final : public Printers {
  public:
-  QStringList names() const override { return QPrinterInfo::availablePrinterNames(); }
-  QString default_printer() const override { return QPrinterInfo::defaultPrinterName(); }
-
-  std::optional<QPageLayout> a4_landscape_page(const QString& nom) const override {
-    // Qt keeps its previous printer when asked for an unknown name: check what it chose.
-    const QPrinterInfo info = QPrinterInfo::printerInfo(nom);
-    if (info.isNull() || info.printerName() != nom) return std::nullopt;
-    QPrinter imprimante(info, QPrinter::HighResolution);
-    if (!imprimante.isValid() || imprimante.printerName() != nom) return std::nullopt;
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setPageOrientation(QPageLayout::Landscape);
-    return imprimante.pageLayout();
+  explicit SansImprimantes(QString raison) : raison_(std::move(raison)) {}
+  QStringList names() const override { return {}; }
+  QString default_printer() const override { return {}; }
+  std::optional<QPageLayout> a4_landscape_page(const QString&) const override { return std::nullopt; }
+  PrintFailure send(const QString& nom, const QString&, const QString&) override {
+    return erreur(QStringLiteral("Impossible d'imprimer sur « %1 » : %2").arg(nom, raison_));
   }
 
-  // Qt's own CUPS engine drops the scheduler's answer, so a refused job would vanish
-  // without a word: the document is queued here and the answer read.
-  PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) override {
-    cups_option_t* options = nullptr;
-    int n = cupsAddOption("media", "A4", 0, &options);
-    const int travail =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, nom.toLocal8Bit().constData(),
-                       QFile::encodeName(fichier_pdf).constData(), titre.toUtf8().constData(), n, options);
-    cupsFreeOptions(n, options);
-    if (travail > 0) return std::nullopt;
-    return erreur(QStringLiteral("L'imprimante « %1 » a refusé le document : %2.")
-                      .arg(nom, QString::fromUtf8(cupsLastErrorString())));
-  }
+ private:
+  QString raison_;
 };
 
 class ChoixParDialogue final : public PdfFileChooser {
@@ -92,6 +75,7 @@ class ChoixParDialogue final : public PdfFileChooser {
 
 struct Etat {
   Printers* imprimantes = nullptr;  // nullptr: CUPS
+  QString module;                   // empty: modules/zelto-printers.so beside the program
   std::optional<QString> courante;  // read from the platform on first use
   QString fichier_pdf;
   QString title = QStringLiteral("Zelto Version Pro");
@@ -114,10 +98,31 @@ int resolution_ecran() {
 
 }  // namespace
 
-Printers& printers() {
-  static ImprimantesCups cups;
-  return etat().imprimantes ? *etat().imprimantes : cups;
+namespace {
+
+// The installed printers live in a module that brings Qt's print support and libcups with
+// it: loaded once, when a printer is first asked for.
+Printers& imprimantes_du_systeme() {
+  static Printers* const imprimantes = [] {
+    const QString chemin = etat().module.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                         QStringLiteral("/modules/zelto-printers.so")
+                                                   : etat().module;
+    QLibrary module(chemin);
+    using Fabrique = Printers* (*)();
+    if (const auto fabrique = reinterpret_cast<Fabrique>(module.resolve("zelto_cups_printers")))
+      return fabrique();
+    static SansImprimantes aucune(QStringLiteral("le module d'impression « %1 » ne peut pas être chargé.")
+                                      .arg(QDir::toNativeSeparators(chemin)));
+    return static_cast<Printers*>(&aucune);
+  }();
+  return *imprimantes;
 }
+
+}  // namespace
+
+Printers& printers() { return etat().imprimantes ? *etat().imprimantes : imprimantes_du_systeme(); }
+
+void set_printers_module(const QString& chemin) { etat().module = chemin; }
 
 void replace_printers(Printers* i) {
   abandon_document();

@@ -47,8 +47,12 @@ class Printers {
   virtual PrintFailure send(const QString& nom, const QString& fichier_pdf, const QString& titre) = 0;
 };
 
-// The printers in use: the platform's (CUPS) unless replaced.
+// The printers in use: the platform's (CUPS) unless replaced. The platform's come from the
+// module modules/zelto-printers.so beside the program, loaded on first use; without it none are
+// listed and "Fichier PDF" still works.
 Printers& printers();
+// Where that module is, for programs that do not sit beside it (the tests); before first use.
+void set_printers_module(const QString& chemin);
 // Replaces them (nullptr restores the platform's). The caller keeps ownership. Resets the
 // current printer to the new default.
 void replace_printers(Printers* i);

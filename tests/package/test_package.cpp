@@ -61,9 +61,10 @@ class Paquet : public ::testing::Test {
 
 TEST_F(Paquet, ContientLeProgrammeEtSonIntegrationAuBureau) {
   for (const char* chemin :
-       {"usr/bin/zelto", "usr/share/applications/zelto.desktop",
-        "usr/share/icons/hicolor/scalable/apps/zelto.svg", "usr/share/icons/hicolor/48x48/apps/zelto.png",
-        "usr/share/man/man1/zelto.1.gz", "usr/share/doc/zelto/copyright", "usr/share/doc/zelto/changelog.gz"})
+       {"usr/bin/zelto", "usr/lib/zelto/zelto-window", "usr/lib/zelto/modules/zelto-printers.so",
+        "usr/share/applications/zelto.desktop", "usr/share/icons/hicolor/scalable/apps/zelto.svg",
+        "usr/share/icons/hicolor/48x48/apps/zelto.png", "usr/share/man/man1/zelto.1.gz",
+        "usr/share/doc/zelto/copyright", "usr/share/doc/zelto/changelog.gz"})
     EXPECT_TRUE(QFileInfo(extrait(chemin)).isFile()) << chemin;
   EXPECT_TRUE(QFileInfo(extrait("usr/bin/zelto")).isExecutable());
   EXPECT_TRUE(QFileInfo(metainfo()).isFile());
