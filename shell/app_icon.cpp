@@ -1,10 +1,11 @@
 #include "shell/app_icon.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+
+#include "ui/drawn_icon.h"
 
 namespace shell {
 
@@ -50,35 +51,10 @@ QPixmap dessiner(int taille) {
   return image;
 }
 
-// Drawn at the size asked in device pixels: at a scale factor of 1.5 the title bar's icon is
-// drawn 24 pixels wide rather than the 16-pixel one enlarged.
-class VectorIconEngine final : public QIconEngine {
- public:
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal echelle = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    painter->drawPixmap(rect, scaledPixmap(rect.size() * echelle, mode, state, echelle));
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
-  // `size` is in device pixels already.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-    QPixmap image = dessiner(std::min(size.width(), size.height()));
-    image.setDevicePixelRatio(scale);
-    return image;
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const int cote = std::min(size.width(), size.height());
-    return {cote, cote};
-  }
-  QIconEngine* clone() const override { return new VectorIconEngine; }
-  QString key() const override { return QStringLiteral("zelto"); }
-};
-
 }  // namespace
 
 QPixmap icone_dessinee(int pixels) { return dessiner(pixels); }
 
-QIcon program_icon() { return QIcon(new VectorIconEngine); }
+QIcon program_icon() { return ui::drawn_icon(&dessiner); }
 
 }  // namespace shell

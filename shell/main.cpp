@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_icon.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
 #include "shell/export_command.h"
 #include "shell/f_mdi.h"
 #include "shell/print_command.h"
+#include "shell/start_up.h"
 #include "shell/view_table.h"
 #include "ui/fonts.h"
 #include "ui/french.h"
@@ -36,12 +36,7 @@ int main(int argc, char** argv) {
   ui::install_french();
   if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, true, std::cout, std::cerr))
     return *statut;
-  QApplication::setApplicationName("Zelto");
-  // No display name: Qt would append it to every window title, and the titles are the
-  // program's own ("Erreur", "Attention", "Définitions", "Imprimer").
-  QApplication::setDesktopFileName("zelto");
-  QApplication::setWindowIcon(shell::program_icon());
-  ui::install_fonts();
+  shell::prepare_application();
 
   const shell::DataFolder dossier =
       shell::choose_data_folder(shell::user_data_folder(), shell::program_folder());
