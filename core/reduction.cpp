@@ -2,63 +2,92 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace zelto {
 
 namespace {
 
-bool est_maitre(std::int64_t x) { return x == 11 || x == 22 || x == 33; }
-bool est_chiffre(std::int64_t x) { return x >= 0 && x <= 9; }
+constexpr bool est_maitre(std::int64_t x) { return x == 11 || x == 22 || x == 33; }
+constexpr bool est_chiffre(std::int64_t x) { return x >= 0 && x <= 9; }
 
-template <typename Arret>
-std::int64_t reduire_jusqua(std::int64_t x, Arret arret) {
-  while (!arret(x)) x = somme_chiffres(x);
-  return x;
-}
-
-// Appends the decimal text of x.
-void ajouter_nombre(std::string& t, std::int64_t x) {
-  std::array<char, 24> chiffres;
-  const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), x).ptr;
-  t.append(chiffres.data(), fin);
-}
-
-// "x", or "x/digit" when x has more than one digit; every reduction ends below 100, so
-// the texts are written once.
-constexpr int kTextesReduits = 100;
-const std::array<std::string, kTextesReduits>& textes_reduits() {
-  static const auto textes = [] {
-    std::array<std::string, kTextesReduits> t;
-    for (int x = 0; x < kTextesReduits; ++x) {
-      ajouter_nombre(t[x], x);
-      if (x > 9) {
-        t[x] += '/';
-        t[x] += static_cast<char>('0' + reduire(x));
-      }
-    }
-    return t;
-  }();
-  return textes;
-}
-
-std::string_view avec_chiffre(std::int64_t x) { return textes_reduits()[static_cast<std::size_t>(x)]; }
-
-}  // namespace
-
-std::int64_t somme_chiffres(std::int64_t x) {
+constexpr std::int64_t chiffres(std::int64_t x) {
   std::int64_t s = 0;
   for (x = x < 0 ? -x : x; x > 0; x /= 10) s += x % 10;
   return s;
 }
 
-std::int16_t reduire_maitre(std::int64_t x) {
-  return static_cast<std::int16_t>(
-      reduire_jusqua(x, [](std::int64_t v) { return est_chiffre(v) || est_maitre(v); }));
+template <typename Arret>
+constexpr std::int64_t reduire_jusqua(std::int64_t x, Arret arret) {
+  while (!arret(x)) x = chiffres(x);
+  return x;
 }
 
-std::int16_t reduire_99(std::int64_t x) {
-  return static_cast<std::int16_t>(reduire_jusqua(x, [](std::int64_t v) { return v >= 0 && v <= 99; }));
+// Every stopping set lies below 100, so from 1000 on a reduction always takes a step, and
+// where it ends from below 1000 is looked up.
+constexpr std::int64_t kTable = 1000;
+
+template <typename Arret>
+constexpr std::array<std::uint8_t, kTable> table_de(Arret arret) {
+  std::array<std::uint8_t, kTable> t{};
+  for (std::int64_t x = 0; x < kTable; ++x)
+    t[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(reduire_jusqua(x, arret));
+  return t;
 }
+
+std::int64_t par_table(std::int64_t x, const std::array<std::uint8_t, kTable>& table) {
+  if (x < 0 || x >= kTable) {
+    do x = chiffres(x);
+    while (x >= kTable);
+  }
+  return table[static_cast<std::size_t>(x)];
+}
+
+constexpr auto arret_maitre = [](std::int64_t v) { return est_chiffre(v) || est_maitre(v); };
+constexpr auto arret_99 = [](std::int64_t v) { return v >= 0 && v <= 99; };
+constexpr auto kMaitre = table_de(arret_maitre);
+constexpr auto k99 = table_de(arret_99);
+
+// Appends the decimal text of x.
+void ajouter_nombre(std::string& t, std::int64_t x) {
+  std::array<char, 24> texte;
+  const auto fin = std::to_chars(texte.data(), texte.data() + texte.size(), x).ptr;
+  t.append(texte.data(), fin);
+}
+
+// "x", or "x/digit" when x has more than one digit: every reduction ends below 100, so the
+// hundred texts are laid out at compile time.
+struct TexteReduit {
+  std::array<char, 4> c{};
+  std::uint8_t n = 0;
+};
+
+constexpr auto kTextesReduits = [] {
+  std::array<TexteReduit, 100> t{};
+  for (int x = 0; x < 100; ++x) {
+    TexteReduit& e = t[static_cast<std::size_t>(x)];
+    if (x > 9) e.c[e.n++] = static_cast<char>('0' + x / 10);
+    e.c[e.n++] = static_cast<char>('0' + x % 10);
+    if (x > 9) {
+      e.c[e.n++] = '/';
+      e.c[e.n++] = static_cast<char>('0' + reduire(x));
+    }
+  }
+  return t;
+}();
+
+std::string_view avec_chiffre(std::int64_t x) {
+  const TexteReduit& e = kTextesReduits[static_cast<std::size_t>(x)];
+  return {e.c.data(), e.n};
+}
+
+}  // namespace
+
+std::int64_t somme_chiffres(std::int64_t x) { return chiffres(x); }
+
+std::int16_t reduire_maitre(std::int64_t x) { return static_cast<std::int16_t>(par_table(x, kMaitre)); }
+
+std::int16_t reduire_99(std::int64_t x) { return static_cast<std::int16_t>(par_table(x, k99)); }
 
 std::string_view texte_maitre_vue(std::int64_t n) {
   if (n == 0) return "";

@@ -27,13 +27,20 @@ TEST(Reductions, Reduire) {
     EXPECT_EQ(reduire(c.x), c.attendu) << c.x;
 }
 
-// The one-digit reduction is computed from the remainder by 9: it must end where summing
-// the digits again and again ends, for every number the windows can reach.
-TEST(Reductions, ReduireSuitLesSommesDeChiffres) {
+// The reductions are computed from the remainder by 9 or looked up below 1000: they must
+// end where summing the digits again and again ends, for every number the windows can reach.
+TEST(Reductions, SuiventLesSommesDeChiffres) {
+  const auto jusqua = [](std::int64_t x, auto arret) {
+    while (!arret(x)) x = somme_chiffres(x);
+    return x;
+  };
+  const auto chiffre = [](std::int64_t v) { return v >= 0 && v <= 9; };
+  const auto maitre = [](std::int64_t v) { return (v >= 0 && v <= 9) || v == 11 || v == 22 || v == 33; };
+  const auto cent = [](std::int64_t v) { return v >= 0 && v <= 99; };
   for (std::int64_t x = -100000; x <= 10000000; x += x < 200000 ? 1 : 97) {
-    std::int64_t attendu = x < 0 ? -x : x;
-    while (attendu > 9) attendu = somme_chiffres(attendu);
-    ASSERT_EQ(reduire(x), attendu) << x;
+    ASSERT_EQ(reduire(x), jusqua(x, chiffre)) << x;
+    ASSERT_EQ(reduire_maitre(x), jusqua(x, maitre)) << x;
+    ASSERT_EQ(reduire_99(x), jusqua(x, cent)) << x;
   }
 }
 
