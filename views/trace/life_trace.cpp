@@ -12,7 +12,6 @@ namespace trace {
 namespace {
 
 using zelto::reduire;
-using zelto::texte_lettre;
 using zelto::texte_maitre;
 
 const char* realisation(int age) {
