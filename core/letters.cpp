@@ -65,20 +65,21 @@ int valeur_lettre(char32_t c) { return c < 256 ? kLatin1.valeur[c] : valeur_calc
 
 int valeur_lettre(TextView texte) { return texte.empty() ? 0 : valeur_lettre(texte.front()); }
 
-void ajouter_texte_lettre(std::string& out, char32_t c) {
+char* ecrire_texte_lettre(char* p, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *p++ = static_cast<char>(c);
   } else {
-    out += to_utf8(TextView(&c, 1));
+    const std::string utf8 = to_utf8(TextView(&c, 1));
+    p = std::copy(utf8.begin(), utf8.end(), p);
   }
-  out += '=';
-  out += static_cast<char>('0' + valeur_lettre(c));  // 0..9
+  *p++ = '=';
+  *p++ = static_cast<char>('0' + valeur_lettre(c));  // 0..9
+  return p;
 }
 
 std::string texte_lettre(char32_t c) {
-  std::string t;
-  ajouter_texte_lettre(t, c);
-  return t;
+  char texte[6];
+  return {texte, ecrire_texte_lettre(texte, c)};
 }
 
 Text lettre_sans_accent(TextView texte) {

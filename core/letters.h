@@ -16,8 +16,8 @@ int valeur_lettre(char32_t c);
 
 // A letter with its value, as the walks of the name show it: "A=1", "R=9".
 std::string texte_lettre(char32_t c);
-// The same, appended to `out`.
-void ajouter_texte_lettre(std::string& out, char32_t c);
+// The same, written at `p` (at most 6 bytes); returns the end of what it wrote.
+char* ecrire_texte_lettre(char* p, char32_t c);
 
 // The first character folded (à â -> A, è é ê -> E, î -> I, ô -> O, ù -> U, ç -> C) and
 // upper-cased; empty for an empty text.

@@ -63,8 +63,6 @@ std::string_view marques_cycle(int age) {
   return age % 6 == 0 ? "m" : "";
 }
 
-// The elders' cycle: v(0) = y + reduire_99(y), then each year adds reduire_99 of the last
-// value. It is walked once, up to the oldest column.
 // The elders' cycle over many years. A step adds reduire_99 of the value, which past 99
 // is its digit sum. Written v = h * 10000 + l, while h stays the same the low part moves by
 // l + sum(h) + sum(l) alone, so for each sum(h) one table tells, from any l, how many steps
@@ -79,16 +77,16 @@ class MarcheAnciens {
 
   // The value after `n` steps from `v`.
   long long avancer(long long v, long long n) const {
-    while (n > 0 && v <= 99) v += un_pas(v), --n;
+    while (n > 0 && v <= 99) v += zelto::reduire_99(v), --n;
     while (n > 0) {
       const long long h = v / kBloc, l = v % kBloc;
       if (h >= kBloc) {
-        v += un_pas(v), --n;
+        v += zelto::reduire_99(v), --n;
         continue;
       }
       const Saut& s = sauts_[sommes_[h]][l];
       if (s.pas > n) {
-        v += un_pas(v), --n;
+        v += zelto::reduire_99(v), --n;
         continue;
       }
       v = h * kBloc + s.arrivee;
@@ -117,13 +115,6 @@ class MarcheAnciens {
     }
   }
 
-  long long un_pas(long long v) const {
-    if (v <= 99) return zelto::reduire_99(v);
-    long long s = 0;
-    for (long long x = v; x > 0; x /= kBloc) s += sommes_[static_cast<std::size_t>(x % kBloc)];
-    return s <= 99 ? s : zelto::reduire_99(s);
-  }
-
   std::array<std::uint8_t, kBloc> sommes_{};
   std::array<std::array<Saut, kBloc>, kSommesH> sauts_{};
 };
@@ -137,6 +128,8 @@ long long avancer_anciens(long long v, long long n) {
   return v;
 }
 
+// The elders' cycle: v(0) = y + reduire_99(y), then each year adds reduire_99 of the last
+// value. It is walked once, up to the oldest column.
 std::array<std::string_view, kColonnes> textes_anciens(int y, const std::array<int, kColonnes>& ages) {
   std::array<int, kColonnes> ordre{};
   std::iota(ordre.begin(), ordre.end(), 0);

@@ -208,14 +208,7 @@ class Ligne {
   }
   void lettre(char32_t c) {
     tab();
-    if (c == 0) return;
-    if (c < 0x80) {
-      *p_++ = static_cast<char>(c);
-    } else {
-      texte(zelto::to_utf8(zelto::TextView(&c, 1)));
-    }
-    *p_++ = '=';
-    *p_++ = static_cast<char>('0' + zelto::valeur_lettre(c));
+    if (c != 0) p_ = zelto::ecrire_texte_lettre(p_, c);
   }
   void chiffre(const std::optional<int>& v) {
     tab();
