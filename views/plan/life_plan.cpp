@@ -77,16 +77,16 @@ class MarcheAnciens {
 
   // The value after `n` steps from `v`.
   long long avancer(long long v, long long n) const {
-    while (n > 0 && v <= 99) v += zelto::reduire_99(v), --n;
+    while (n > 0 && v <= 99) v += un_pas(v), --n;
     while (n > 0) {
       const long long h = v / kBloc, l = v % kBloc;
       if (h >= kBloc) {
-        v += zelto::reduire_99(v), --n;
+        v += un_pas(v), --n;
         continue;
       }
       const Saut& s = sauts_[sommes_[h]][l];
       if (s.pas > n) {
-        v += zelto::reduire_99(v), --n;
+        v += un_pas(v), --n;
         continue;
       }
       v = h * kBloc + s.arrivee;
@@ -113,6 +113,15 @@ class MarcheAnciens {
                                 : Saut{static_cast<std::uint16_t>(t[suivant].pas + 1), t[suivant].arrivee};
       }
     }
+  }
+
+  // reduire_99(v), the digit sum read four digits at a time from the block table: the
+  // far years take thousands of these steps.
+  long long un_pas(long long v) const {
+    if (v <= 99) return zelto::reduire_99(v);
+    long long s = 0;
+    for (long long x = v; x > 0; x /= kBloc) s += sommes_[static_cast<std::size_t>(x % kBloc)];
+    return s <= 99 ? s : zelto::reduire_99(s);
   }
 
   std::array<std::uint8_t, kBloc> sommes_{};
