@@ -18,7 +18,6 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kPart = 1 << 18;  // bytes read at a time
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // The file part by part, each part ending at a line end (or at the end of the file), so
 // that no line and no UTF-8 character is cut in two: the memory used stays that of one
@@ -68,27 +67,21 @@ class PartReader {
 
 // What the encoding rule needs of the whole file, and its number of lines for the progress.
 struct FileSurvey {
-  Encoding encoding = Encoding::Windows1252;
+  EncodingClues clues;
   std::size_t lines = 0;
 };
 
 FileSurvey survey(std::istream& in) {
   PartReader parts(in);
   FileSurvey r;
-  bool valide = true, accents = false, marque = false, premiere = true;
+  bool premiere = true;
   for (std::string part = parts.next(); !part.empty(); part = parts.next()) {
-    if (premiere) marque = std::string_view(part).starts_with(kUtf8Mark);
+    r.clues.add(part, premiere);
     premiere = false;
-    if (valide) {
-      const Utf8Scan scan = scan_utf8(part);
-      valide = scan.valid;
-      accents = accents || scan.accents;
-    }
     for (std::size_t i = 0; i < part.size(); ++i)
       if (part[i] == '\n' || (part[i] == '\r' && (i + 1 == part.size() || part[i + 1] != '\n'))) ++r.lines;
     if (part.back() != '\n' && part.back() != '\r') ++r.lines;
   }
-  r.encoding = marque || (valide && accents) ? Encoding::Utf8 : Encoding::Windows1252;
   return r;
 }
 
@@ -169,9 +162,9 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
   std::string ligne_json;
   ProgressLine progression(err, &err == &std::cerr && ProgressLine::stderr_is_terminal(), etude.lines);
   PartReader parts(*source);
-  for (std::string part = parts.next(); !part.empty(); part = parts.next()) {
-    PeopleFile morceau = parse_people(std::move(part));
-    morceau.encoding = etude.encoding;  // the whole file's, not this part's
+  FilePart partie{.whole = etude.clues};
+  for (std::string part = parts.next(); !part.empty(); part = parts.next(), partie.first = false) {
+    const PeopleFile morceau = parse_people(std::move(part), partie);
     for (const PeopleFile::Ligne& ligne : morceau.lignes) {
       progression.advance(numero);
       ++numero;

@@ -97,8 +97,6 @@ std::optional<std::string> encoder(const Text& t, Encoding encoding) {
   return zelto::encode_cp1252(t);
 }
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 Utf8Scan scan_utf8(std::string_view s) {
@@ -137,12 +135,6 @@ Utf8Scan scan_utf8(std::string_view s) {
 }
 
 namespace {
-
-// Whether the bytes are strictly valid UTF-8 and hold at least one character beyond ASCII.
-bool utf8_with_accents(std::string_view s) {
-  const Utf8Scan scan = scan_utf8(s);
-  return scan.valid && scan.accents;
-}
 
 // Builds a new content line by line. A line cut by a CR alone never runs into a next line
 // that starts with LF, which would make one CR LF of the two: the CR gets its LF instead.
@@ -366,16 +358,26 @@ bool is_save_temporary(std::string_view nom) {
   return chiffres(reste.substr(0, point)) && chiffres(reste.substr(point + 1));
 }
 
-PeopleFile parse_people(std::string octets) {
+void EncodingClues::add(std::string_view part, bool first_part) {
+  if (first_part) mark = part.starts_with(kUtf8Mark);
+  if (mark || !valid) return;  // decided
+  const Utf8Scan scan = scan_utf8(part);
+  valid = scan.valid;
+  accents = accents || scan.accents;
+}
+
+PeopleFile parse_people(std::string octets, const std::optional<FilePart>& part) {
   PeopleFile f;
   f.octets = std::move(octets);
   const std::string_view tout(f.octets);
-  if (tout.starts_with(kUtf8Mark)) {
-    f.encoding = Encoding::Utf8;
-    f.header = kUtf8Mark.size();
-  } else if (utf8_with_accents(tout)) {
-    f.encoding = Encoding::Utf8;
+  EncodingClues indices;
+  if (part) {
+    indices = part->whole;
+  } else {
+    indices.add(tout, true);
   }
+  f.encoding = indices.encoding();
+  if (indices.mark && (!part || part->first)) f.header = kUtf8Mark.size();
   std::size_t debut = f.header;
   std::size_t lf = tout.find('\n', debut);  // the next LF at or after `debut`
   while (debut < tout.size()) {
@@ -398,7 +400,7 @@ PeopleFile parse_people(std::string octets) {
     // Behind the mark, a line that is not UTF-8 (a Windows-1252 line that another program
     // appended) is damaged: its bytes could not be found again from the names they decode to.
     const auto items = lire_ligne(contenu);
-    if (items && (f.header == 0 || scan_utf8(contenu).valid)) {
+    if (items && (!indices.mark || scan_utf8(contenu).valid)) {
       PeopleFile::Fiche fiche;
       for (std::size_t k = 0; k < items->size(); ++k) {
         fiche.debut[k] = static_cast<std::size_t>((*items)[k].data() - tout.data());

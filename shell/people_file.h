@@ -113,8 +113,30 @@ struct Utf8Scan {
 };
 Utf8Scan scan_utf8(std::string_view octets);
 
-// Splits the bytes of the file into lines and reads the people of the readable ones.
-PeopleFile parse_people(std::string octets);
+// The UTF-8 byte-order mark some editors put in front of a file.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// What decides the encoding, gathered over the whole file: the mark in front of it, or
+// bytes that are all valid UTF-8 holding a character beyond ASCII. A reader of the file
+// part by part (cut at line ends) adds the parts in order.
+struct EncodingClues {
+  bool mark = false;
+  bool valid = true;
+  bool accents = false;
+
+  void add(std::string_view part, bool first_part);
+  Encoding encoding() const { return mark || (valid && accents) ? Encoding::Utf8 : Encoding::Windows1252; }
+};
+
+// One part of a file read part by part, with the clues of the whole file.
+struct FilePart {
+  EncodingClues whole;
+  bool first = true;
+};
+
+// Splits the bytes of the file into lines and reads the people of the readable ones. The
+// encoding is decided from these bytes, or, for one part of a file, from the whole file.
+PeopleFile parse_people(std::string octets, const std::optional<FilePart>& part = std::nullopt);
 
 // The record line as the file holds it, with its CR LF. The person must be writable
 // (see `save_refusal`).

@@ -141,6 +141,35 @@ TEST(ExportParPersonnes, SansFichierLeDossierDeDonnees) {
   EXPECT_EQ(r.out, export_args(with_common({"--people", kFixture})).out);
 }
 
+// A large file is read in parts, but its encoding is the whole file's: behind the UTF-8
+// mark, a Windows-1252 line is damaged wherever it stands, in the first part or far in.
+TEST(ExportParPersonnes, UnGrandFichierGardeLEncodageDeToutLeFichier) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string windows1252 = "\"Fabre\",\"Zo\xE9\",\"3\",\"4\",\"1990\"\r\n";
+  const std::string utf8 = "\"Dupont\",\"H\xC3\xA9l\xC3\xA8ne\",\"12\",\"7\",\"1975\"\r\n";
+  std::string octets = std::string("\xEF\xBB\xBF") + utf8 + windows1252;
+  std::size_t lignes = 2;
+  while (octets.size() < 3 * (1 << 18)) octets += utf8, ++lignes;
+  octets += windows1252;
+  const std::size_t loin = ++lignes;
+  const std::string chemin = dir.filePath("Rovazaru.txt").toStdString();
+  std::ofstream(chemin, std::ios::binary) << octets;
+
+  const ExportRun r = export_args({"--people", chemin, "--view", "caractere", "--today", "2010-06-01"});
+  EXPECT_EQ(r.status, kExitCheck);
+  std::istringstream sortie(r.out);
+  std::vector<std::size_t> endommagees;
+  for (std::string ligne; std::getline(sortie, ligne);) {
+    const Json doc = Json::parse(ligne);
+    if (doc.contains("error")) {
+      EXPECT_EQ(doc["error"], kDamagedLine);
+      endommagees.push_back(doc["line"]);
+    }
+  }
+  EXPECT_EQ(endommagees, (std::vector<std::size_t>{2, loin}));
+}
+
 // The export reads its texts without Qt: the same composed text as the boxes store.
 TEST(ExportParPersonnes, TexteSaisiSansQtCommeAvecQt) {
   for (const char* t : {"Marie", " Hélène ", "He\xCC\x81le\xCC\x80ne",
