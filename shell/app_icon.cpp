@@ -1,9 +1,7 @@
 #include "shell/app_icon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <algorithm>
 
 #include "ui/drawn_icon.h"
 

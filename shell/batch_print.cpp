@@ -10,6 +10,13 @@
 
 namespace shell {
 
+std::optional<zelto::CheckFailure> load_person(FMdi& mdi, const zelto::PersonInput& saisie,
+                                               const zelto::ExportContext& ctx) {
+  mdi.fill_boxes(saisie);
+  mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});
+  return mdi.calculer_personne();
+}
+
 int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
                  const PagesToPrint& pages, std::istream& in, std::ostream& err) {
   std::optional<std::string> octets = read_people(people, in, err, "zelto print");
@@ -40,12 +47,7 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     }
     // Each person starts from a closed main window, as a fresh `zelto print` does.
     mdi.fermer();
-    const zelto::Text* textes[] = {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois,
-                                   &o.input.annee};
-    for (int k = 0; k < 5; ++k)
-      mdi.fixer_texte(static_cast<zelto::Champ>(k), QString::fromStdU32String(*textes[k]));
-    mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});
-    if (mdi.calculer_personne()) {
+    if (load_person(mdi, o.input, ctx)) {
       saute = true;
       continue;
     }

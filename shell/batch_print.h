@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "shell/export_command.h"
 #include "shell/print_host.h"
@@ -10,6 +11,12 @@
 namespace shell {
 
 class FMdi;
+
+// Puts the person in the main window's boxes and the chosen years in its windows, then
+// runs the chart's check that stores the person, as "Calculer" does; the failed check, if
+// any (its message already shown).
+std::optional<zelto::CheckFailure> load_person(FMdi& mdi, const zelto::PersonInput& saisie,
+                                               const zelto::ExportContext& ctx);
 
 // Prints on the printer already chosen. Returns kExitOk, kExitCheck when a person was
 // skipped, kExitPrint when the printing failed, kExitFile when the file cannot be read.

@@ -47,7 +47,7 @@ SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem:
         attente.wait());
     if (erreur) {
       afficher_erreur(parent, *erreur);
-      return SaveOutcome::PrintFailure;
+      return SaveOutcome::Echec;
     }
     if (!question) return SaveOutcome::Ecrit;
     const QString texte = qt(personne.prenom) + " " + qt(personne.nom) + " a déjà été enregistré, modifier ?";

@@ -14,11 +14,11 @@ class QWidget;
 namespace shell {
 
 enum class SaveOutcome {
-  Ecrit,         // the file was rewritten (and the backup refreshed)
-  Abandonne,     // "No" to the replacement question: no file touched
-  Refuse,        // a text the file cannot hold: nothing touched, focus in that box
-  PrintFailure,  // the file could not be read or written, or another copy kept the lock too
-                 // long: message shown, nothing changed
+  Ecrit,      // the file was rewritten (and the backup refreshed)
+  Abandonne,  // "No" to the replacement question: no file touched
+  Refuse,     // a text the file cannot hold: nothing touched, focus in that box
+  Echec,      // the file could not be read or written, or another copy kept the lock too
+              // long: message shown, nothing changed
 };
 
 SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,

@@ -183,7 +183,6 @@ constexpr ControlSpec kLegende[] = {
 
 struct Modele {
   const char* nom;
-  const char* title;
   int largeur;  // client size in twips
   int hauteur;
   bool fond_blanc;  // otherwise the button face
@@ -194,10 +193,10 @@ struct Modele {
 
 const Modele& modele(Vue vue) {
   static const Modele modeles[] = {
-      {"f_aide", "Caractère", 12240, 8040, true, true, 4920, 3135},
-      {"f_aide2", "Plan de vie", 12240, 8010, true, false, 360, 7695},
-      {"f_aide3", "Tracé de vie", 12240, 8040, false, false, 360, 7695},
-      {"f_aide4", "Année", 12225, 8040, false, false, 360, 7695},
+      {"f_aide", 12240, 8040, true, true, 4920, 3135},
+      {"f_aide2", 12240, 8010, true, false, 360, 7695},
+      {"f_aide3", 12240, 8040, false, false, 360, 7695},
+      {"f_aide4", 12225, 8040, false, false, 360, 7695},
   };
   return modeles[static_cast<int>(vue)];
 }
@@ -353,7 +352,7 @@ FAide::FAide(Vue vue, QWidget* parent)
                                 .top = 0,
                                 .width = 12255,
                                 .height = 375,
-                                .caption = m.title,
+                                .caption = view(vue).title,
                                 .font = kPolice12Gras,
                                 .back_color = zelto::kJaunePale,
                                 .alignment = Qt::AlignHCenter | Qt::AlignTop}};

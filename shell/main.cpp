@@ -5,19 +5,15 @@
 
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
-#include "shell/export_command.h"
 #include "shell/f_mdi.h"
 #include "shell/print_command.h"
 #include "shell/start_up.h"
-#include "shell/view_table.h"
+#include "shell/view_windows.h"
 #include "ui/fonts.h"
 #include "ui/french.h"
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "export") {
-    const std::vector<std::string> args(argv + 2, argv + argc);
-    return shell::run_export(args, std::cout, std::cerr);
-  }
+  // `zelto export` never comes here: the launcher answers it without Qt.
   if (argc >= 2 && std::string(argv[1]) == "print") {
     // Nothing is shown: without a platform chosen, none is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,5 @@
 #include "shell/print_command.h"
 
-#include <QLabel>
 #include <QString>
 #include <algorithm>
 #include <iostream>
@@ -13,7 +12,6 @@
 #include "shell/f_mdi.h"
 #include "shell/print_host.h"
 #include "ui/clock.h"
-#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
 
@@ -79,15 +77,12 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   // As the print dialog does, the printer current before is current again afterwards.
-  struct Retour {
-    QString imprimante = ui::current_printer();
-    ~Retour() { ui::select_printer(imprimante); }
-  } retour;
+  const ui::CurrentPrinterGuard retour;
   if (pdf) {
     ui::set_pdf_file(QString::fromStdString(*pdf));
     ui::select_printer(ui::kFichierPdf);
   } else if (const QString nom = QString::fromStdString(*imprimante);
-             !ui::printers().names().contains(nom) || !ui::select_printer(nom)) {
+             nom == ui::kFichierPdf || !ui::select_printer(nom)) {
     err << QStringLiteral("L'imprimante « %1 » n'est pas installée.")
                .arg(QString::fromStdString(*imprimante))
                .toStdString()
@@ -107,16 +102,10 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
     o.today = ctx.today;
     return print_people(mdi, people, o, pages, std::cin, err);
   }
-  const zelto::PersonInput& s = a.options->input;
-  const zelto::Text* textes[] = {&s.prenom, &s.nom, &s.jour, &s.mois, &s.annee};
-  for (int i = 0; i < 5; ++i)
-    mdi.fixer_texte(static_cast<zelto::Champ>(i), QString::fromStdU32String(*textes[i]));
-  mdi.set_years({.first_year = ctx.first_year, .shown_year = ctx.shown_year});
-
   // As the main window's toggles do: the chart's check stores the person the other windows
   // compute from; then each chosen window is computed and shown (never on screen) as it
   // prints.
-  if (mdi.calculer_personne()) return kExitCheck;
+  if (load_person(mdi, a.options->input, ctx)) return kExitCheck;
   if (const ui::PrintFailure echec = print_pages(mdi.hote_impression(), pages)) {
     err << echec->message.toStdString() << "\n";
     return kExitPrint;

@@ -36,19 +36,15 @@ constexpr double kMargePdfMm = 10.0;
 PrintError erreur(const QString& message) { return PrintError{message}; }
 
 // What stands for the installed printers when their module cannot be loaded: none are
-// listed, "Fichier PDF" still works, and a job sent to a printer by name says why it cannot go.
+// listed and "Fichier PDF" still works.
 class SansImprimantes final : public Printers {
  public:
-  explicit SansImprimantes(QString raison) : raison_(std::move(raison)) {}
   QStringList names() const override { return {}; }
   QString default_printer() const override { return {}; }
   std::optional<QPageLayout> a4_landscape_page(const QString&) const override { return std::nullopt; }
   PrintFailure send(const QString& nom, const QString&, const QString&) override {
-    return erreur(QStringLiteral("Impossible d'imprimer sur « %1 » : %2").arg(nom, raison_));
+    return erreur(QStringLiteral("L'imprimante « %1 » n'est pas installée.").arg(nom));
   }
-
- private:
-  QString raison_;
 };
 
 class ChoixParDialogue final : public PdfFileChooser {
@@ -96,10 +92,6 @@ int resolution_ecran() {
   return dpi > 0 ? dpi : 96;
 }
 
-}  // namespace
-
-namespace {
-
 // The installed printers live in a module that brings Qt's print support and libcups with
 // it: loaded once, when a printer is first asked for.
 Printers& imprimantes_du_systeme() {
@@ -111,8 +103,7 @@ Printers& imprimantes_du_systeme() {
     using Fabrique = Printers* (*)();
     if (const auto fabrique = reinterpret_cast<Fabrique>(module.resolve("zelto_cups_printers")))
       return fabrique();
-    static SansImprimantes aucune(QStringLiteral("le module d'impression « %1 » ne peut pas être chargé.")
-                                      .arg(QDir::toNativeSeparators(chemin)));
+    static SansImprimantes aucune;
     return static_cast<Printers*>(&aucune);
   }();
   return *imprimantes;
@@ -143,11 +134,14 @@ QString current_printer() {
 }
 
 bool select_printer(QString printer_name) {
-  const QStringList noms = printer_list();
-  if (!noms.contains(printer_name)) return false;
+  // "Fichier PDF" is always the last entry of the list: no need to ask for the printers.
+  if (printer_name != kFichierPdf && !printers().names().contains(printer_name)) return false;
   etat().courante = printer_name;
   return true;
 }
+
+CurrentPrinterGuard::CurrentPrinterGuard() : avant_(etat().courante) {}
+CurrentPrinterGuard::~CurrentPrinterGuard() { etat().courante = avant_; }
 
 QString pdf_file() { return etat().fichier_pdf; }
 void set_pdf_file(const QString& chemin) { etat().fichier_pdf = chemin; }
@@ -394,7 +388,6 @@ void PrintJob::abandon() {
 }
 
 int PrintJob::pages() const { return e_->pages; }
-const QString& PrintJob::imprimante() const { return e_->imprimante; }
 
 // ---------------------------------------------------------------------------------------
 

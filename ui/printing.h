@@ -68,6 +68,19 @@ QString current_printer();
 // nothing changed, when there is none. Never falls back to another printer.
 bool select_printer(QString printer_name);
 
+// Makes the printer current when it was built current again when it ends, without asking
+// the platform for its printers: a print into a PDF file never loads them.
+class CurrentPrinterGuard {
+ public:
+  CurrentPrinterGuard();
+  ~CurrentPrinterGuard();
+  CurrentPrinterGuard(const CurrentPrinterGuard&) = delete;
+  CurrentPrinterGuard& operator=(const CurrentPrinterGuard&) = delete;
+
+ private:
+  std::optional<QString> avant_;  // none: not read from the platform yet
+};
+
 // The file that "Fichier PDF" writes into.
 QString pdf_file();
 void set_pdf_file(const QString& chemin);
@@ -114,7 +127,6 @@ class PrintJob {
   void abandon();
 
   int pages() const;
-  const QString& imprimante() const;
 
  private:
   struct Etat;

@@ -178,7 +178,7 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     DossierTemporaire d2;
     std::filesystem::create_directory(d2 / "Rovazaru.txt");
     boites.texte = marie;
-    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::PrintFailure);
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::Echec);
     EXPECT_EQ(messages.shown,
               (std::vector<Message>{
                   {"Erreur",
@@ -192,7 +192,7 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     DossierTemporaire d2;
     ecrire_octets(d2 / "Rovazaru.txt", kMartin);
     std::filesystem::create_directory(d2 / "Rovazaru.bak");
-    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::PrintFailure);
+    EXPECT_EQ(enregistrer_personne(boites, d2.chemin(), nullptr), SaveOutcome::Echec);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Erreur");
     EXPECT_TRUE(messages.shown[0].text.startsWith("Impossible d'écrire la copie de sauvegarde"))
@@ -204,7 +204,7 @@ TEST_F(Enregistrement, FichierOuDossierInaccessible) {
     ecrire_octets(d / "fichier", "f");
     for (const auto& dossier : {d / "fichier", d / "disparu"}) {
       messages.shown.clear();
-      EXPECT_EQ(enregistrer_personne(boites, dossier, nullptr), SaveOutcome::PrintFailure) << dossier;
+      EXPECT_EQ(enregistrer_personne(boites, dossier, nullptr), SaveOutcome::Echec) << dossier;
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_EQ(messages.shown[0].title, "Erreur");
       EXPECT_TRUE(messages.shown[0].text.startsWith("Impossible d")) << messages.shown[0].text.toStdString();
