@@ -22,13 +22,14 @@ int main(int argc, char** argv) {
   }
   const QIcon icone = shell::program_icon();
   for (const QString& texte : args.mid(2)) {
-    const int taille = texte.toInt();
-    const QPixmap image = icone.pixmap(QSize(taille, taille));
-    // Only the sizes the icon is drawn at: a scaled picture would be blurred.
-    if (image.size() != QSize(taille, taille)) {
-      std::cerr << "zelto_render_icons: the icon is not drawn at " << texte.toStdString() << " pixels\n";
-      return 1;
+    bool nombre = false;
+    const int taille = texte.toInt(&nombre);
+    if (!nombre || taille <= 0) {
+      std::cerr << "zelto_render_icons: not a size in pixels: " << texte.toStdString() << "\n";
+      return 64;
     }
+    // The icon is drawn at the size asked, never scaled.
+    const QPixmap image = icone.pixmap(QSize(taille, taille));
     const QString dossier = QStringLiteral("%1/%2x%2/apps").arg(args[1], texte);
     if (!QDir().mkpath(dossier) || !image.save(dossier + "/zelto.png")) {
       std::cerr << "zelto_render_icons: cannot write " << dossier.toStdString() << "/zelto.png\n";

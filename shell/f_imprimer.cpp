@@ -2,10 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <array>
 
 #include "core/captions.h"
@@ -109,12 +106,8 @@ FImprimer::FImprimer(PrintHost& hote, QWidget* parent) : QDialog(parent), hote_(
   ui::set_back_color(this, kFond);
   setFixedSize(ui::px_size(6795, 3210));
   ui::build_controls(this, kControles);
-  // Frames as the design draws them: an etched border and the dialog's colour inside,
-  // without the shading of the application style; the boxes on that same colour.
-  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
-    cadres->setParent(this);
-    for (QGroupBox* g : findChildren<QGroupBox*>()) g->setStyle(cadres);
-  }
+  ui::use_classic_frames(this);
+  // The boxes on the frames' colour.
   for (QCheckBox* c : findChildren<QCheckBox*>()) c->setBackgroundRole(QPalette::Window);
 
   liste_ = ui::control<QComboBox>(this, "cboPrinterList");

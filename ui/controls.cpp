@@ -26,6 +26,13 @@ QString control_name(const char* name, int index) {
                    : QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
+void use_classic_frames(QWidget* window) {
+  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
+    cadres->setParent(window);
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) g->setStyle(cadres);
+  }
+}
+
 QLabel* label(const QWidget* root, const char* name, int index) { return control<QLabel>(root, name, index); }
 
 QColor color(zelto::Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }

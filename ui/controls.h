@@ -104,6 +104,9 @@ QString control_name(const char* name, int index);
 
 // Creates the controls of the table in order (a container must come before what it holds).
 void build_controls(QWidget* window, std::span<const ControlSpec> table);
+// The window's frames as the design draws them: an etched border, the caption on it and
+// the window's own colour inside, without the shading of the application style.
+void use_classic_frames(QWidget* window);
 
 // The control named `name` (with `index` for an array element) below `root`.
 template <typename T = QWidget>

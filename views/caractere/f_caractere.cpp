@@ -1,10 +1,7 @@
 #include "views/caractere/f_caractere.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include "ui/busy.h"
 #include "ui/controls.h"
@@ -42,12 +39,7 @@ FCaractere::FCaractere(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QW
   construire(controles_caractere(), label_list());
   // Names are shown as typed, never read as markup.
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
-  // Frames as the design draws them: an etched border, the caption on it, and the frame's
-  // own colour inside, without the shading of the application style.
-  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
-    cadres->setParent(this);
-    for (QGroupBox* g : findChildren<QGroupBox*>()) g->setStyle(cadres);
-  }
+  ui::use_classic_frames(this);
 }
 
 std::optional<zelto::CheckFailure> FCaractere::calcul() {
