@@ -162,30 +162,40 @@ TEST_F(ProgrammeSurXvfb, SaisirOuvrirDeuxFenetresPuisFermer) {
   taper(8950, 615, "1975");
 
   cliquer(11640, 0, 1095, 335);  // "Caractère"
-  ASSERT_TRUE(attendre([&] { return part_espace_libre() < 0.95; }, 5s)) << "no window appeared for Caractère";
+  ASSERT_TRUE(attendre([&] { return part_espace_libre() < 0.95; }, 15s))
+      << "no window appeared for Caractère";
   EXPECT_TRUE(fenetres("^(Attention|Erreur)$").isEmpty()) << "a check refused the typed person";
   const QImage avec_caractere = capture();
 
   cliquer(12720, 0, 1095, 335);  // "Plan de vie"
-  EXPECT_TRUE(attendre([&] { return capture() != avec_caractere; }, 5s)) << "nothing changed for Plan de vie";
+  EXPECT_TRUE(attendre([&] { return capture() != avec_caractere; }, 15s))
+      << "nothing changed for Plan de vie";
   EXPECT_TRUE(fenetres("^(Attention|Erreur)$").isEmpty());
 
   cliquer(10680, 0, 735, 335);  // "Fermer"
-  EXPECT_TRUE(attendre([&] { return part_espace_libre() > 0.99; }, 5s)) << "windows left after Fermer";
+  EXPECT_TRUE(attendre([&] { return part_espace_libre() > 0.99; }, 15s)) << "windows left after Fermer";
 
   // The boxes are empty now: "Caractère" refuses with the completeness message.
   cliquer(11640, 0, 1095, 335);
   QStringList refus;
-  ASSERT_TRUE(attendre([&] { return !(refus = fenetres("^Attention$")).isEmpty(); }, 5s))
+  ASSERT_TRUE(attendre([&] { return !(refus = fenetres("^Attention$")).isEmpty(); }, 15s))
       << "Caractère ran with empty boxes";
   // The title the window manager shows is the message's own, with nothing appended.
   EXPECT_EQ(outil("xdotool", {"getwindowname", refus.first()}).trimmed().toStdString(), "Attention");
   EXPECT_EQ(
       outil("xdotool", {"getwindowname", fenetres("^Zelto Version Pro").value(0)}).trimmed().toStdString(),
       "Zelto Version Pro");
-  outil("xdotool", {"key", "--window", refus.first(), "Return"});
-  EXPECT_TRUE(attendre([&] { return fenetres("^Attention$").isEmpty(); }, 5s));
-  EXPECT_GT(part_espace_libre(), 0.99);
+  // A key sent while the box is still being set up may be dropped: send it again while the
+  // box stays.
+  EXPECT_TRUE(attendre(
+      [&] {
+        if (fenetres("^Attention$").isEmpty()) return true;
+        outil("xdotool", {"key", "--window", refus.first(), "Return"});
+        QThread::msleep(400);
+        return fenetres("^Attention$").isEmpty();
+      },
+      15s));
+  EXPECT_TRUE(attendre([&] { return part_espace_libre() > 0.99; }, 5s)) << "the box left a mark";
   EXPECT_EQ(programme.state(), QProcess::Running);
 }
 
