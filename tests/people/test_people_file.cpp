@@ -636,7 +636,16 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
   DossierTemporaire d;
   const std::string ancien = fichier_de(100000);
   ecrire_octets(d / "Rovazaru.txt", ancien);
+  // Kills land anywhere in a save: one whole save, timed here, sets the range (a build
+  // with sanitizers saves several times slower than a plain one).
+  const auto debut = std::chrono::steady_clock::now();
+  ASSERT_FALSE(rewrite_people(d.chemin(), [](const PeopleFile& f) {
+    return ajouter(f, {U"Mesure", U"m", U"1", U"1", U"1"});
+  }));
+  const auto duree =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut);
   std::mt19937 hasard(3);
+  std::uniform_int_distribution<long> delai(0, duree.count() * 5 / 4);
   std::size_t tuees = 0, restes_vus = 0;
   for (int essai = 0; essai < 30; ++essai) {
     const pid_t enfant = ::fork();
@@ -645,7 +654,7 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
       const SavedPerson p{U"Essai" + zelto::from_utf8(std::to_string(essai)), U"x", U"1", U"1", U"1"};
       ::_exit(rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }) ? 1 : 0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 60000));
+    std::this_thread::sleep_for(std::chrono::microseconds(delai(hasard)));
     ::kill(enfant, SIGKILL);
     int statut = 0;
     ::waitpid(enfant, &statut, 0);

@@ -206,8 +206,13 @@ TEST(ExportParPersonnes, LigneDeProgressionSeulementSurUnTerminalApresUneSeconde
 }
 
 // The installed command: standard output carries only the JSON, and standard error, not
-// a terminal here, nothing.
+// a terminal here, nothing. It starts without Qt: none of Qt's libraries is linked in.
 TEST(ExportParPersonnes, LaCommandeSansQt) {
+  const auto libs = test_support::run_process("ldd", {ZELTO_PROGRAMME});
+  ASSERT_EQ(libs.status, 0) << libs.err;
+  EXPECT_NE(libs.out.find("libutf8proc"), std::string::npos) << libs.out;
+  EXPECT_EQ(libs.out.find("libQt6"), std::string::npos) << libs.out;
+
   const auto r = test_support::run_process(
       ZELTO_PROGRAMME, {"export", "--people", QString::fromStdString(kFixture), "--today", "2010-06-01",
                         "--view", "all", "--first-year", "2008"});
