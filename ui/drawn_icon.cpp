@@ -3,16 +3,21 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace ui {
 
 namespace {
 
 // Drawn at the size asked in device pixels: at a scale factor of 1.5 a 16-pixel icon is
-// drawn 24 pixels wide rather than enlarged.
+// drawn 24 pixels wide rather than enlarged. Each size is drawn once: the window system
+// asks for the same four sizes of the window icon more than once while the first window
+// opens.
 class VectorIconEngine final : public QIconEngine {
  public:
-  explicit VectorIconEngine(QPixmap (*dessin)(int)) : dessin_(dessin) {}
+  explicit VectorIconEngine(QPixmap (*dessin)(int))
+      : dessin_(dessin), dessinees_(std::make_shared<std::map<int, QPixmap>>()) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal echelle = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -23,7 +28,10 @@ class VectorIconEngine final : public QIconEngine {
   }
   // `size` is in device pixels already.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-    QPixmap image = dessin_(std::min(size.width(), size.height()));
+    const int cote = std::min(size.width(), size.height());
+    QPixmap& dessinee = (*dessinees_)[cote];
+    if (dessinee.isNull()) dessinee = dessin_(cote);
+    QPixmap image = dessinee;
     image.setDevicePixelRatio(scale);
     return image;
   }
@@ -31,11 +39,12 @@ class VectorIconEngine final : public QIconEngine {
     const int cote = std::min(size.width(), size.height());
     return {cote, cote};
   }
-  QIconEngine* clone() const override { return new VectorIconEngine(dessin_); }
+  QIconEngine* clone() const override { return new VectorIconEngine(*this); }
   QString key() const override { return QStringLiteral("zelto"); }
 
  private:
   QPixmap (*dessin_)(int);
+  std::shared_ptr<std::map<int, QPixmap>> dessinees_;  // by side in device pixels, shared by clones
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/shell/fake_view.h"
 #include "tests/support/saisie_fmdi.h"
 #include "ui/controls.h"
+#include "ui/drawn_icon.h"
 #include "ui/recording_messages.h"
 #include "ui/twips.h"
 
@@ -589,6 +590,33 @@ TEST(IconeProgramme, DrawnAtEveryScale) {
     EXPECT_EQ(p.size(), QSize(pixels, pixels));
     EXPECT_EQ(p.toImage(), icone_dessinee(pixels).toImage());
   }
+}
+
+int dessins = 0;
+QPixmap dessin_compte(int pixels) {
+  ++dessins;
+  QPixmap p(pixels, pixels);
+  p.fill(pixels == 16 ? Qt::red : Qt::blue);
+  return p;
+}
+
+// The window system asks for the window icon's sizes more than once as a window opens:
+// each size is drawn once, and a drawing kept for later keeps its own scale.
+TEST(IconeProgramme, ChaqueTailleDessineeUneFois) {
+  dessins = 0;
+  const QIcon icone = ui::drawn_icon(&dessin_compte);
+  for (int fois = 0; fois < 2; ++fois)
+    for (const int cote : {16, 32, 64, 128})
+      EXPECT_EQ(icone.pixmap(QSize(cote, cote), 1.0).size(), QSize(cote, cote));
+  EXPECT_EQ(dessins, 4);
+
+  const QPixmap agrandie = icone.pixmap(QSize(16, 16), 2.0);  // the 32-pixel drawing
+  EXPECT_EQ(agrandie.size(), QSize(32, 32));
+  EXPECT_EQ(agrandie.devicePixelRatio(), 2.0);
+  EXPECT_EQ(agrandie.toImage().pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(icone.pixmap(QSize(32, 32), 1.0).devicePixelRatio(), 1.0);
+  EXPECT_EQ(QIcon(icone).pixmap(QSize(16, 16), 1.0).toImage().pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(dessins, 4);
 }
 
 }  // namespace
