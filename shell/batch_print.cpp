@@ -47,7 +47,8 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     }
     // Each person starts from a closed main window, as a fresh `zelto print` does.
     mdi.fermer();
-    if (load_person(mdi, o.input, ctx)) {
+    if (const auto refus = load_person(mdi, o.input, ctx)) {
+      err << "ligne " << i + 1 << " : " << refus->message << "\n";
       saute = true;
       continue;
     }
