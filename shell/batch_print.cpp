@@ -47,8 +47,7 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     }
     // Each person starts from a closed main window, as a fresh `zelto print` does.
     mdi.fermer();
-    if (const auto refus = load_person(mdi, o.input, ctx)) {
-      err << "ligne " << i + 1 << " : " << refus->message << "\n";
+    if (load_person(mdi, o.input, ctx)) {
       saute = true;
       continue;
     }
