@@ -5,9 +5,7 @@
 namespace zelto {
 
 Captions::Captions(const LabelList& labels)
-    : labels_(&labels), cells_(static_cast<std::size_t>(labels.size())) {
-  for (Cell& c : cells_) c.written = false;
-}
+    : labels_(&labels), cells_(static_cast<std::size_t>(labels.size()), unwritten_cell()) {}
 
 const Cell* Captions::find(const std::string& name) const {
   const Label l = labels_->find(name);

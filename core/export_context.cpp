@@ -2,13 +2,6 @@
 
 namespace zelto {
 
-nlohmann::ordered_json labels_json(const Captions& captions) {
-  std::string texte;
-  JsonOut out(texte);
-  write_labels(captions, out);
-  return nlohmann::ordered_json::parse(texte);
-}
-
 void write_labels(const Captions& captions, JsonOut& out) {
   // Thousands of people repeat the same keys: each label's opening is written once, in
   // the list, and copied.

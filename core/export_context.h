@@ -20,16 +20,13 @@ struct ExportContext {
   std::optional<int> first_year;
 };
 
-// One view in `zelto export`: its member of the JSON document.
-using Exporter = nlohmann::ordered_json (*)(const ExportContext&);
-// The same member written straight out, for the export of many people.
+// One view in `zelto export`: its member of the JSON document, written straight out.
 using ExportWriter = void (*)(const ExportContext&, JsonOut&);
 
 // {"LABEL": {"text": ..., "color": ...}, ...} in the order of the window's list.
-nlohmann::ordered_json labels_json(const Captions& captions);
 void write_labels(const Captions& captions, JsonOut& out);
 
-// The document a writer writes, for the export of one person.
+// The member a writer writes, as a document (tests and checks).
 nlohmann::ordered_json written_json(ExportWriter writer, const ExportContext& ctx);
 
 }  // namespace zelto

@@ -11,15 +11,9 @@ namespace {
 constexpr bool est_maitre(std::int64_t x) { return x == 11 || x == 22 || x == 33; }
 constexpr bool est_chiffre(std::int64_t x) { return x >= 0 && x <= 9; }
 
-constexpr std::int64_t chiffres(std::int64_t x) {
-  std::int64_t s = 0;
-  for (x = x < 0 ? -x : x; x > 0; x /= 10) s += x % 10;
-  return s;
-}
-
 template <typename Arret>
 constexpr std::int64_t reduire_jusqua(std::int64_t x, Arret arret) {
-  while (!arret(x)) x = chiffres(x);
+  while (!arret(x)) x = somme_chiffres(x);
   return x;
 }
 
@@ -37,7 +31,7 @@ constexpr std::array<std::uint8_t, kTable> table_de(Arret arret) {
 
 std::int64_t par_table(std::int64_t x, const std::array<std::uint8_t, kTable>& table) {
   if (x < 0 || x >= kTable) {
-    do x = chiffres(x);
+    do x = somme_chiffres(x);
     while (x >= kTable);
   }
   return table[static_cast<std::size_t>(x)];
@@ -82,8 +76,6 @@ std::string_view avec_chiffre(std::int64_t x) {
 }
 
 }  // namespace
-
-std::int64_t somme_chiffres(std::int64_t x) { return chiffres(x); }
 
 std::int16_t reduire_maitre(std::int64_t x) { return static_cast<std::int16_t>(par_table(x, kMaitre)); }
 

@@ -14,7 +14,11 @@
 namespace zelto {
 
 // The sum of the decimal digits, one step of every reduction; the sign is dropped.
-std::int64_t somme_chiffres(std::int64_t x);
+constexpr std::int64_t somme_chiffres(std::int64_t x) {
+  std::int64_t s = 0;
+  for (x = x < 0 ? -x : x; x > 0; x /= 10) s += x % 10;
+  return s;
+}
 
 // Down to one digit. Every digit sum keeps the number's remainder by 9 and a positive
 // number never sums to 0, so the end is that remainder, 9 in place of 0.

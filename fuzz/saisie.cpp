@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(ctx.today == *o.today);
   for (const shell::ViewRow& v : shell::kViews) {
-    const nlohmann::ordered_json vue = v.exporter(ctx);
+    const nlohmann::ordered_json vue = zelto::written_json(v.writer, ctx);
     fuzz::check_labels(vue, v.vue);
     const std::string texte = vue.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     FUZZ_CHECK(!texte.empty());

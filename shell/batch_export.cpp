@@ -1,6 +1,5 @@
 #include "shell/batch_export.h"
 
-#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -8,7 +7,6 @@
 #include <sstream>
 #include <utility>
 
-#include "core/error_cause.h"
 #include "shell/export_input.h"
 #include "shell/people_file.h"
 #include "shell/progress_line.h"
@@ -85,9 +83,16 @@ FileSurvey survey(std::istream& in) {
   return r;
 }
 
-std::filesystem::path people_file_path(const PeopleOption& people) {
-  return people.file ? std::filesystem::path(*people.file)
-                     : shell::people_path(people_folder(executable_folder()));
+// The file `--people` names, or the data folder's own; nothing, after its message on `err`,
+// when it is not a file.
+std::optional<std::filesystem::path> people_file(const PeopleOption& people, std::ostream& err,
+                                                 const char* command) {
+  const std::filesystem::path chemin = people.file ? std::filesystem::path(*people.file)
+                                                   : shell::people_path(people_folder(executable_folder()));
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(chemin, ec)) return chemin;
+  err << command << " : le fichier « " << chemin.string() << " » n'existe pas ou n'est pas un fichier\n";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -96,18 +101,14 @@ bool blank_line(std::string_view ligne) {
   return ligne.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-std::optional<std::string> read_people(const PeopleOption& people, std::istream& in, std::ostream& err,
-                                       const char* command) {
+std::optional<std::string> read_people_bytes(const PeopleOption& people, std::istream& in, std::ostream& err,
+                                             const char* command) {
   std::istream* source = &in;
   std::ifstream fichier;
-  const std::filesystem::path chemin = people_file_path(people);
   if (!(people.file && *people.file == "-")) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(chemin, ec)) {
-      err << command << " : le fichier « " << chemin.string() << " » n'existe pas ou n'est pas un fichier\n";
-      return std::nullopt;
-    }
-    fichier.open(chemin, std::ios::binary);
+    const auto chemin = people_file(people, err, command);
+    if (!chemin) return std::nullopt;
+    fichier.open(*chemin, std::ios::binary);
     source = &fichier;
   }
   std::string octets(std::istreambuf_iterator<char>(*source), {});
@@ -137,18 +138,14 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
     entree.seekg(0);
     source = &entree;
   } else {
-    const std::filesystem::path chemin = people_file_path(people);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(chemin, ec)) {
-      err << "zelto export : le fichier « " << chemin.string() << " » n'existe pas ou n'est pas un fichier\n";
-      return kExitFile;
-    }
-    fichier.open(chemin, std::ios::binary);
+    const auto chemin = people_file(people, err, "zelto export");
+    if (!chemin) return kExitFile;
+    fichier.open(*chemin, std::ios::binary);
     if (fichier) etude = survey(fichier);
     fichier.clear();
     fichier.seekg(0);
     if (!fichier || fichier.bad()) {
-      err << "zelto export : le fichier « " << chemin.string() << " » ne peut pas être lu\n";
+      err << "zelto export : le fichier « " << chemin->string() << " » ne peut pas être lu\n";
       return kExitFile;
     }
   }
@@ -198,10 +195,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
     err << "zelto export : la lecture des personnes s'est interrompue\n";
     return kExitFile;
   }
-  if (!out.flush()) {
-    err << "zelto export : la sortie n'a pas pu être écrite : " << zelto::error_cause(errno) << ".\n";
-    return kExitOutput;
-  }
+  if (const int statut = output_status(out, err); statut != kExitOk) return statut;
   return echec ? kExitCheck : kExitOk;
 }
 

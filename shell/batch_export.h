@@ -27,8 +27,8 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
 
 // The bytes of the people file `--people` names (standard input for "-", the data
 // folder's file when none), or nothing after its message on `err`.
-std::optional<std::string> read_people(const PeopleOption& people, std::istream& in, std::ostream& err,
-                                       const char* command);
+std::optional<std::string> read_people_bytes(const PeopleOption& people, std::istream& in, std::ostream& err,
+                                             const char* command);
 
 // Whether a line of the file holds only blanks: it is skipped, not reported.
 bool blank_line(std::string_view line);

@@ -19,7 +19,7 @@ std::optional<zelto::CheckFailure> load_person(FMdi& mdi, const zelto::PersonInp
 
 int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
                  const PagesToPrint& pages, std::istream& in, std::ostream& err) {
-  std::optional<std::string> octets = read_people(people, in, err, "zelto print");
+  std::optional<std::string> octets = read_people_bytes(people, in, err, "zelto print");
   if (!octets) return kExitFile;
   const PeopleFile fichier = parse_people(std::move(*octets));
 

@@ -50,8 +50,8 @@ bool vue_connue(const std::string& nom) {
   return std::any_of(kViews.begin(), kViews.end(), [&](const ViewRow& v) { return nom == v.key; });
 }
 
-// What a command line tool owes its caller: output that could not be written (a full disk,
-// a closed standard output) is an error, found at the end, the flush included.
+}  // namespace
+
 int output_status(std::ostream& out, std::ostream& err) {
   out.flush();
   if (out) return kExitOk;
@@ -60,11 +60,9 @@ int output_status(std::ostream& out, std::ostream& err) {
   return kExitOutput;
 }
 
-bool choisie(const PersonOptions& o, const ViewRow& v) {
+bool view_chosen(const PersonOptions& o, const ViewRow& v) {
   return o.views.empty() || std::find(o.views.begin(), o.views.end(), v.key) != o.views.end();
 }
-
-}  // namespace
 
 PeopleOption take_people_option(std::vector<std::string>& args) {
   PeopleOption r;
@@ -90,21 +88,16 @@ void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto
   out.end_object();
   out.member("today", zelto::texte_iso(ctx.today));
   for (const ViewRow& v : kViews)
-    if (choisie(o, v)) v.writer(ctx, out.key(v.key));
+    if (view_chosen(o, v)) v.writer(ctx, out.key(v.key));
 }
 
-nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
-                                       nlohmann::ordered_json doc) {
-  const auto& p = ctx.personne.record;
-  doc["person"] = {{"first_name", zelto::to_utf8(p.prenom)},
-                   {"surname", zelto::to_utf8(p.nom)},
-                   {"day", p.jour},
-                   {"month", p.mois},
-                   {"year", p.annee}};
-  doc["today"] = zelto::texte_iso(ctx.today);
-  for (const ViewRow& v : kViews)
-    if (choisie(o, v)) doc[v.key] = v.exporter(ctx);
-  return doc;
+nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx) {
+  std::string texte;
+  zelto::JsonOut out(texte);
+  out.begin_object();
+  write_person(o, ctx, out);
+  out.end_object();
+  return nlohmann::ordered_json::parse(texte);
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args, const std::vector<std::string>& extra,

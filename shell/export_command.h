@@ -13,6 +13,8 @@
 
 namespace shell {
 
+struct ViewRow;
+
 // Exit statuses.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutput = 1;  // the output could not be written
@@ -51,13 +53,19 @@ struct PeopleOption {
 };
 PeopleOption take_people_option(std::vector<std::string>& args);
 
-// The export of one person after `prepare`: person, today and the chosen views, added
-// after what `doc` already holds.
-nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx,
-                                       nlohmann::ordered_json doc = {});
+// The export of one person after `prepare`: person, today and the chosen views.
+nlohmann::ordered_json person_document(const PersonOptions& o, const zelto::ExportContext& ctx);
 
 // The same members written straight out, for the export of many people.
 void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out);
+
+// Whether `--view` chose the view (all views when it was not given).
+bool view_chosen(const PersonOptions& o, const ViewRow& v);
+
+// What a command line tool owes its caller: output that could not be written (a full disk,
+// a closed standard output) is an error, found at the end, the flush included. kExitOk or
+// kExitOutput after its message on `err`.
+int output_status(std::ostream& out, std::ostream& err);
 
 // Reads the people from standard input for `--people -`.
 int run_export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

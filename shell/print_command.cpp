@@ -94,9 +94,7 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
   ui::FixedClock horloge(ctx.today);
   FMdi mdi(program_windows(), DataFolder{});
   PagesToPrint pages;
-  for (const ViewRow& v : kViews)
-    pages[v.vue] = a.options->views.empty() || std::find(a.options->views.begin(), a.options->views.end(),
-                                                         v.key) != a.options->views.end();
+  for (const ViewRow& v : kViews) pages[v.vue] = view_chosen(*a.options, v);
   if (people.asked) {
     PersonOptions o = *a.options;
     o.today = ctx.today;

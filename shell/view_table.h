@@ -52,9 +52,8 @@ enum class OnOpen { Keep, Unload, UnloadOnDoubleClick };
 
 struct ViewRow {
   Vue vue;
-  const char* key;    // `--view` and the export's member
-  const char* title;  // window title, print dialog box, title line on paper
-  zelto::Exporter exporter;
+  const char* key;              // `--view` and the export's member
+  const char* title;            // window title, print dialog box, title line on paper
   zelto::ExportWriter writer;   // the same member written straight out (`--people`)
   const char* strip_button;     // the main window's toggle button
   MenuEntry menu;               // its toggle in "&Affichage"
@@ -79,7 +78,6 @@ inline constexpr std::tuple kViewRows{
     ViewRowOf<caractere::FCaractere>{{.vue = Vue::Caractere,
                                       .key = "caractere",
                                       .title = "Caractère",
-                                      .exporter = &caractere::exporter,
                                       .writer = &caractere::write,
                                       .strip_button = "Command2",
                                       .menu = {"m_caractere", "&Caractère"},
@@ -94,7 +92,6 @@ inline constexpr std::tuple kViewRows{
     ViewRowOf<plan::FPlan>{{.vue = Vue::Plan,
                             .key = "plan",
                             .title = "Plan de vie",
-                            .exporter = &plan::exporter,
                             .writer = &plan::write,
                             .strip_button = "Command3",
                             .menu = {"m_plan", "&Plan de vie"},
@@ -109,7 +106,6 @@ inline constexpr std::tuple kViewRows{
     ViewRowOf<trace::FTrace>{{.vue = Vue::Trace,
                               .key = "trace",
                               .title = "Tracé de vie",
-                              .exporter = &trace::exporter,
                               .writer = &trace::write,
                               .strip_button = "Command8",
                               .menu = {"m_trace", "&Tracé de vie"},
@@ -124,7 +120,6 @@ inline constexpr std::tuple kViewRows{
     ViewRowOf<annee::FAnnee>{{.vue = Vue::Annee,
                               .key = "annee",
                               .title = "Année",
-                              .exporter = &annee::exporter,
                               .writer = &annee::write,
                               .strip_button = "Command7",
                               .menu = {"m_annee", "&Année"},

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -26,11 +27,24 @@ QString control_name(const char* name, int index) {
                    : QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
-void use_classic_frames(QWidget* window) {
-  if (QStyle* cadres = QStyleFactory::create(QStringLiteral("Windows"))) {
-    cadres->setParent(window);
-    for (QGroupBox* g : window->findChildren<QGroupBox*>()) g->setStyle(cadres);
+namespace {
+
+// The classic style the frames and the report's scroll bars are drawn in: made once, owned
+// by the application.
+QStyle* classic_style() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = QStyleFactory::create(QStringLiteral("Windows"));
+    if (style) style->setParent(QCoreApplication::instance());
   }
+  return style;
+}
+
+}  // namespace
+
+void use_classic_frames(QWidget* window) {
+  if (QStyle* cadres = classic_style())
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) g->setStyle(cadres);
 }
 
 QLabel* label(const QWidget* root, const char* name, int index) { return control<QLabel>(root, name, index); }
@@ -98,8 +112,7 @@ QWidget* make(QWidget* parent, const ControlSpec& s) {
       // The application style draws the thumb nearly as light as its track (#F7F7F7 on
       // #E6E6E6); the classic style draws a raised thumb on a dotted track, which shows
       // where the long report has been scrolled to.
-      if (QStyle* classique = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classique->setParent(t);
+      if (QStyle* classique = classic_style()) {
         for (QScrollBar* barre : {t->verticalScrollBar(), t->horizontalScrollBar()}) {
           barre->setStyle(classique);
           QPalette p = barre->palette();

@@ -7,7 +7,6 @@ namespace annee {
 
 // {"year": Y, "labels": {...}}: the year shown is --shown-year, else today's year; the
 // clock's year is today's year.
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
 void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace annee

@@ -12,6 +12,4 @@ void write(const zelto::ExportContext& contexte, zelto::JsonOut& out) {
   out.end_object();
 }
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx) { return zelto::written_json(&write, ctx); }
-
 }  // namespace caractere

@@ -5,7 +5,6 @@
 
 namespace caractere {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& contexte);
 void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace caractere

@@ -10,8 +10,6 @@ namespace {
 using zelto::Captions;
 using zelto::Cell;
 
-Cell normal(std::string texte) { return {.text = std::move(texte)}; }
-
 Cell colore(const Nombre& n) {
   Cell c{.text = n.texte};
   if (n.rouge) c.color = zelto::kRougeKarma;
@@ -66,7 +64,7 @@ Captions captions(const CharacterChart& c) {
   l.set_text(synth[5], c.lettres.texte);
   l.set_text(synth[6], n ? std::string_view(n->chemin.texte) : "");
   l.set_text(synth[7], n ? std::string_view(n->jour) : "");
-  l.set(synth[8], n ? colore(n->somme_texte) : normal(""));
+  l.set(synth[8], n ? colore(n->somme_texte) : Cell{});
 
   l.set_text(dif[0], std::to_string(c.ecarts.voyelles));
   l.set_text(dif[1], std::to_string(c.ecarts.consonnes));

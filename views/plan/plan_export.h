@@ -5,7 +5,6 @@
 
 namespace plan {
 
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
 void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace plan

@@ -7,7 +7,6 @@
 namespace trace {
 
 // {"labels": {...}, "report": "Age\tApo..."}; today's date marks the current period.
-nlohmann::ordered_json exporter(const zelto::ExportContext& ctx);
 void write(const zelto::ExportContext& ctx, zelto::JsonOut& out);
 
 }  // namespace trace
