@@ -97,8 +97,15 @@ std::optional<std::filesystem::path> people_file(const PeopleOption& people, std
 
 }  // namespace
 
-bool blank_line(std::string_view ligne) {
-  return ligne.find_first_not_of(" \t\r\n") == std::string_view::npos;
+FileLine read_line(const PeopleFile& fichier, const PeopleFile::Ligne& ligne, zelto::PersonInput& input) {
+  if (!ligne.fiche) {
+    const std::string_view texte = std::string_view(fichier.octets).substr(ligne.debut, ligne.longueur);
+    return texte.find_first_not_of(" \t\r\n") == std::string_view::npos ? FileLine::Blank : FileLine::Damaged;
+  }
+  input = to_input(fichier.personne(*ligne.fiche));
+  for (zelto::Text* t : {&input.prenom, &input.nom, &input.jour, &input.mois, &input.annee})
+    *t = composed(std::move(*t));
+  return FileLine::Person;
 }
 
 std::optional<std::string> read_people_bytes(const PeopleOption& people, std::istream& in, std::ostream& err,
@@ -168,14 +175,12 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
       ligne_json.clear();
       zelto::JsonOut json(ligne_json);
       json.begin_object().member("line", numero);
-      if (!ligne.fiche) {
-        if (blank_line(std::string_view(morceau.octets).substr(ligne.debut, ligne.longueur))) continue;
+      const FileLine sorte = read_line(morceau, ligne, o.input);
+      if (sorte == FileLine::Blank) continue;
+      if (sorte == FileLine::Damaged) {
         json.member("error", kDamagedLine);
         echec = true;
       } else {
-        o.input = to_input(morceau.personne(*ligne.fiche));
-        for (zelto::Text* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
-          *t = composed(std::move(*t));
         zelto::ExportContext ctx;
         if (const auto refus = prepare(o, ctx)) {
           json.member("error", refus->message);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "shell/export_command.h"
+#include "shell/people_file.h"
 
 namespace shell {
 
@@ -30,8 +31,11 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
 std::optional<std::string> read_people_bytes(const PeopleOption& people, std::istream& in, std::ostream& err,
                                              const char* command);
 
-// Whether a line of the file holds only blanks: it is skipped, not reported.
-bool blank_line(std::string_view line);
+// What a line of the file holds for the commands that take every person: blanks (skipped,
+// not reported), something that is not a person, or a person, whose five texts are then
+// put in `input` composed as the boxes store them.
+enum class FileLine { Blank, Damaged, Person };
+FileLine read_line(const PeopleFile& file, const PeopleFile::Ligne& line, zelto::PersonInput& input);
 
 inline constexpr int kExitFile = 66;  // the people file cannot be read (EX_NOINPUT)
 

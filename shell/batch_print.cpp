@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "shell/batch_export.h"
-#include "shell/export_input.h"
 #include "shell/f_mdi.h"
 #include "shell/people_file.h"
 #include "shell/print_command.h"
@@ -28,16 +27,13 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
   bool saute = false;
   PersonOptions o = options;
   for (std::size_t i = 0; i < fichier.lignes.size(); ++i) {
-    const PeopleFile::Ligne& ligne = fichier.lignes[i];
-    if (!ligne.fiche) {
-      if (blank_line(std::string_view(fichier.octets).substr(ligne.debut, ligne.longueur))) continue;
+    const FileLine sorte = read_line(fichier, fichier.lignes[i], o.input);
+    if (sorte == FileLine::Blank) continue;
+    if (sorte == FileLine::Damaged) {
       err << "ligne " << i + 1 << " : " << kDamagedLine << "\n";
       saute = true;
       continue;
     }
-    o.input = to_input(fichier.personne(*ligne.fiche));
-    for (zelto::Text* t : {&o.input.prenom, &o.input.nom, &o.input.jour, &o.input.mois, &o.input.annee})
-      *t = composed(std::move(*t));
     // The checks first, without a window: a person they refuse is not printed.
     zelto::ExportContext ctx;
     if (const auto refus = prepare(o, ctx)) {

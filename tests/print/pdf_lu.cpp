@@ -5,26 +5,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "tests/support/process_run.h"
+
 namespace test_impression {
 
 QByteArray lancer(const QString& programme, const QStringList& arguments, int limite_ms, int* statut,
                   QByteArray* erreurs) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForStarted(limite_ms)) {
-    if (statut) *statut = -1;
-    return {};
-  }
-  p.closeWriteChannel();
-  if (!p.waitForFinished(limite_ms)) {
-    p.kill();
-    p.waitForFinished(2000);
-    if (statut) *statut = -2;
-    return {};
-  }
-  if (statut) *statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
-  if (erreurs) *erreurs = p.readAllStandardError();
-  return p.readAllStandardOutput();
+  const test_support::ProcessRun r =
+      test_support::run_process(programme, arguments, QProcessEnvironment::systemEnvironment(), limite_ms);
+  if (statut) *statut = r.status;
+  if (r.status == -1 || r.status == -2) return {};
+  if (erreurs) *erreurs = QByteArray::fromStdString(r.err);
+  return QByteArray::fromStdString(r.out);
 }
 
 std::vector<Mot> PdfLu::trouver(int page, const QString& t) const {

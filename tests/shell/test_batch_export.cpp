@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -18,6 +17,8 @@
 #include "shell/export_input.h"
 #include "shell/people_file.h"
 #include "shell/progress_line.h"
+#include "tests/people/dossier_temporaire.h"
+#include "tests/print/pdf_lu.h"
 #include "tests/support/process_run.h"
 #include "ui/person_boxes.h"
 
@@ -29,10 +30,7 @@ using Json = nlohmann::ordered_json;
 const std::string kFixture = ZELTO_FIXTURES "/people_batch.txt";
 const std::vector<std::string> kCommon = {"--today", "2010-06-01", "--view", "all", "--first-year", "2008"};
 
-struct ExportRun {
-  int status;
-  std::string out, err;
-};
+using ExportRun = test_support::ProcessRun;
 
 ExportRun export_args(std::vector<std::string> args, const std::string& stdin_bytes = {}) {
   std::istringstream in(stdin_bytes);
@@ -46,14 +44,9 @@ std::vector<std::string> with_common(std::vector<std::string> args) {
   return args;
 }
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 // Each object against the single export of the person of its line, read from the file.
 void expect_lines_match_single_exports(const ExportRun& r) {
-  const PeopleFile file = parse_people(read_bytes(kFixture));
+  const PeopleFile file = parse_people(people_test::lire_octets(kFixture));
   std::istringstream lines(r.out);
   std::string text;
   std::vector<int> numbers;
@@ -95,7 +88,8 @@ TEST(ExportParPersonnes, FichierEtEntreeStandardCommeLesExportsUnParUn) {
   EXPECT_NE(from_file.out.find("\"first_name\":\"H\xC3\xA9l\xC3\xA8ne\",\"surname\":\"Lef\xC3\xA8vre\""),
             std::string::npos);
 
-  const ExportRun from_stdin = export_args(with_common({"--people", "-"}), read_bytes(kFixture));
+  const ExportRun from_stdin =
+      export_args(with_common({"--people", "-"}), people_test::lire_octets(kFixture));
   EXPECT_EQ(from_stdin.status, kExitCheck);
   EXPECT_EQ(from_stdin.out, from_file.out);
 }
@@ -154,7 +148,7 @@ TEST(ExportParPersonnes, UnGrandFichierGardeLEncodageDeToutLeFichier) {
   octets += windows1252;
   const std::size_t loin = ++lignes;
   const std::string chemin = dir.filePath("Rovazaru.txt").toStdString();
-  std::ofstream(chemin, std::ios::binary) << octets;
+  people_test::ecrire_octets(chemin, octets);
 
   const ExportRun r = export_args({"--people", chemin, "--view", "caractere", "--today", "2010-06-01"});
   EXPECT_EQ(r.status, kExitCheck);
@@ -221,23 +215,16 @@ TEST(ExportParPersonnes, LaCommandeSansQt) {
   EXPECT_EQ(r.out, export_args(with_common({"--people", kFixture})).out);
 }
 
-int pdf_pages(const QString& pdf) {
-  const auto info = test_support::run_process("pdfinfo", {pdf});
-  const auto at = info.out.find("Pages:");
-  return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
-}
-
 // Two people and one refused, in one job: the pages of each in file order, as many as
 // each person's own `zelto print` gives, and the refused one reported.
 TEST(ImpressionParPersonnes, DeuxPersonnesUnSeulPdf) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString people = dir.filePath("Rovazaru.txt");
-  {
-    std::ofstream f(people.toStdString(), std::ios::binary);
-    f << "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n\"Martin\",\"Zo\xE9\",\"40\",\"2\",\"2000\"\r\n"
-         "\"Lef\xE8vre\",\"H\xE9l\xE8ne\",\"1\",\"2\",\"1990\"\r\n";
-  }
+  people_test::ecrire_octets(
+      people.toStdString(),
+      "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n\"Martin\",\"Zo\xE9\",\"40\",\"2\",\"2000\"\r\n"
+      "\"Lef\xE8vre\",\"H\xE9l\xE8ne\",\"1\",\"2\",\"1990\"\r\n");
   const QStringList common = {"--today", "2010-06-01", "--view", "caractere,trace"};
   const QString pdf = dir.filePath("tous.pdf");
   const auto r = test_support::run_process(ZELTO_PROGRAMME,
@@ -254,10 +241,10 @@ TEST(ImpressionParPersonnes, DeuxPersonnesUnSeulPdf) {
                                      p[2], "--month", p[3], "--year", p[4]} +
                              common);
     ASSERT_EQ(single.status, kExitOk) << single.err;
-    expected += pdf_pages(one);
+    expected += test_impression::lire_pdf(one).nombre_pages();
   }
   EXPECT_GT(expected, 2);
-  EXPECT_EQ(pdf_pages(pdf), expected);
+  EXPECT_EQ(test_impression::lire_pdf(pdf).nombre_pages(), expected);
 
   const std::string text = test_support::run_process("pdftotext", {pdf, "-"}).out;
   std::vector<std::size_t> at;
