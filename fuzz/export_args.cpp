@@ -27,14 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (out.str().starts_with("usage:")) return 0;
     const auto doc = nlohmann::ordered_json::parse(out.str(), nullptr, false);
     FUZZ_CHECK(!doc.is_discarded());
-    FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
-    bool une = false;
-    for (const shell::ViewRow& v : shell::kViews) {
-      if (!doc.contains(v.key)) continue;
-      fuzz::check_labels(doc.at(v.key), v.vue);
-      une = true;
-    }
-    FUZZ_CHECK(une);
+    fuzz::check_person_export(doc, false);
     return 0;
   }
   fuzz::check_refused(statut, out.str(), err.str());

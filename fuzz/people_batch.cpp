@@ -40,11 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       une_erreur = true;
       continue;
     }
-    FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
-    for (const shell::ViewRow& v : shell::kViews) {
-      FUZZ_CHECK(doc.contains(v.key));
-      fuzz::check_labels(doc.at(v.key), v.vue);
-    }
+    fuzz::check_person_export(doc, true);
   }
   FUZZ_CHECK(une_erreur == (statut == shell::kExitCheck));
   return 0;

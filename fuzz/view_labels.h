@@ -35,4 +35,20 @@ inline void check_labels(const nlohmann::ordered_json& vue, shell::Vue v) {
   }
 }
 
+// One person's export: person, today and the labels of its views; every view of the table
+// when `every_view`, at least one otherwise.
+inline void check_person_export(const nlohmann::ordered_json& doc, bool every_view) {
+  FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
+  bool une = false;
+  for (const shell::ViewRow& v : shell::kViews) {
+    if (!doc.contains(v.key)) {
+      FUZZ_CHECK(!every_view);
+      continue;
+    }
+    check_labels(doc.at(v.key), v.vue);
+    une = true;
+  }
+  FUZZ_CHECK(une);
+}
+
 }  // namespace fuzz

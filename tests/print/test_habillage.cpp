@@ -10,6 +10,7 @@
 #include "fenetre_essai.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
+#include "releve.h"
 #include "ui/controls.h"
 #include "ui/paper_dressing.h"
 #include "ui/printing.h"
@@ -18,47 +19,8 @@ namespace {
 
 using test_impression::FakePrinters;
 using test_impression::FenetreEssai;
-
-// Everything undressing must give back, control by control.
-struct Releve {
-  QString nom;
-  QRect geometrie;
-  bool cache;
-  QColor fond;
-  bool rempli;
-  QColor encre;
-  QString texte;
-  QList<int> points;  // a line's end points, in twips
-
-  bool operator==(const Releve&) const = default;
-};
-
-std::vector<Releve> relever(QWidget& fenetre) {
-  std::vector<Releve> r;
-  QList<QWidget*> tous = fenetre.findChildren<QWidget*>();
-  tous.prepend(&fenetre);
-  if (fenetre.parentWidget()) tous.prepend(fenetre.parentWidget());
-  for (QWidget* w : tous) {
-    Releve x{w->objectName(),
-             w->geometry(),
-             w->isHidden(),
-             ui::back_color(w),
-             w->autoFillBackground(),
-             ui::fore_color(w),
-             {},
-             {}};
-    if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
-    if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
-    r.push_back(x);
-  }
-  return r;
-}
-
-void PrintTo(const Releve& r, std::ostream* os) {
-  *os << r.nom.toStdString() << " " << r.geometrie.x() << "," << r.geometrie.y() << " " << r.geometrie.width()
-      << "x" << r.geometrie.height() << (r.cache ? " hidden" : "") << " " << r.fond.name().toStdString()
-      << " " << r.texte.toStdString();
-}
+using test_impression::Releve;
+using test_impression::relever;
 
 class PaperDressing : public ::testing::Test {
  protected:

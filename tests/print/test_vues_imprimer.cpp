@@ -11,6 +11,7 @@
 
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
+#include "releve.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/person_boxes.h"
@@ -26,54 +27,13 @@ namespace {
 
 using test_impression::lire_pdf;
 using test_impression::PdfLu;
+using test_impression::Releve;
+using test_impression::relever;
 
 zelto::PersonInput saisie(const char* prenom, const char* nom, const char* jour, const char* mois,
                           const char* annee) {
   return {zelto::from_utf8(prenom), zelto::from_utf8(nom), zelto::from_utf8(jour), zelto::from_utf8(mois),
           zelto::from_utf8(annee)};
-}
-
-// Everything printing must give back, control by control.
-struct Releve {
-  QString nom;
-  QRect geometrie;
-  bool cache;
-  QColor fond;
-  bool rempli;
-  QColor encre;
-  QString texte;
-  QList<int> points;
-  QFont police;
-  bool operator==(const Releve&) const = default;
-};
-
-std::vector<Releve> relever(QWidget& fenetre) {
-  std::vector<Releve> r;
-  QList<QWidget*> tous = fenetre.findChildren<QWidget*>();
-  tous.prepend(&fenetre);
-  tous.prepend(fenetre.parentWidget());
-  for (QWidget* w : tous) {
-    Releve x{w->objectName(),
-             w->geometry(),
-             w->isHidden(),
-             ui::back_color(w),
-             w->autoFillBackground(),
-             ui::fore_color(w),
-             {},
-             {},
-             w->font()};
-    if (auto* l = qobject_cast<QLabel*>(w)) x.texte = l->text();
-    if (auto* l = qobject_cast<ui::LineWidget*>(w)) x.points = {l->x1(), l->y1(), l->x2(), l->y2()};
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) x.texte = t->toPlainText();
-    r.push_back(x);
-  }
-  return r;
-}
-
-void PrintTo(const Releve& r, std::ostream* os) {
-  *os << r.nom.toStdString() << " " << r.geometrie.x() << "," << r.geometrie.y() << " " << r.geometrie.width()
-      << "x" << r.geometrie.height() << (r.cache ? " hidden " : " ") << r.fond.name().toStdString() << " "
-      << r.texte.left(20).toStdString();
 }
 
 class VuesImprimees : public ::testing::Test {
