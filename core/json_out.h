@@ -1,7 +1,8 @@
 // JSON written straight into a string, compact, member by member: what the export of many
-// people uses so that no document is built and torn down for each person. The bytes are
-// those nlohmann's compact dump gives for the same members (UTF-8 kept as it is, invalid
-// bytes replaced by U+FFFD, control characters escaped).
+// people uses so that no document is built and torn down for each person. For valid UTF-8
+// the bytes are those nlohmann's compact dump gives for the same members (UTF-8 kept as it
+// is, control characters escaped); an invalid byte becomes U+FFFD, one per byte, where
+// nlohmann gives one for a whole cut-off sequence. The export only writes valid UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,10 @@ namespace zelto {
 using Text = std::u32string;
 using TextView = std::u32string_view;
 
+// Length of the well-formed UTF-8 sequence of a character beyond ASCII starting at s[i]
+// (2 to 4), 0 when there is none there.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i);
+
 // UTF-8 <-> UTF-32. Malformed UTF-8 sequences become U+FFFD.
 Text from_utf8(std::string_view utf8);
 std::string to_utf8(TextView texte);

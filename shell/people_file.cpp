@@ -109,27 +109,9 @@ Utf8Scan scan_utf8(std::string_view s) {
       continue;
     }
     accents = true;
-    std::size_t extra = 0;
-    unsigned char bas = 0x80, haut = 0xBF;  // range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      if (b == 0xE0) bas = 0xA0;
-      if (b == 0xED) haut = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      if (b == 0xF0) bas = 0x90;
-      if (b == 0xF4) haut = 0x8F;
-    } else {
-      return {false, accents};
-    }
-    if (s.size() - i <= extra) return {false, accents};
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if (k == 1 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) return {false, accents};
-    }
-    i += extra + 1;
+    const std::size_t n = zelto::utf8_sequence_length(s, i);
+    if (n == 0) return {false, accents};
+    i += n;
   }
   return {true, accents};
 }
