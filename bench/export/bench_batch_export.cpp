@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "bench/export/generated_people.h"
 #include "core/text.h"
 #include "shell/batch_export.h"
 #include "shell/export_command.h"
@@ -20,18 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string people(int n) {
-  static const char32_t* const prenoms[] = {U"Marie", U"Hélène",   U"Jean-Pierre",
-                                            U"Zoé",   U"François", U"Anne"};
-  static const char32_t* const noms[] = {U"Dupont",    U"Lefèvre", U"Martin",
-                                         U"d'Aubigné", U"Bernard", U"Fabre"};
   std::mt19937 hasard(static_cast<unsigned>(n));
   std::string octets;
   for (int i = 0; i < n; ++i) {
-    const shell::SavedPerson p{noms[hasard() % 6], prenoms[hasard() % 6],
-                               zelto::from_utf8(std::to_string(1 + hasard() % 28)),
-                               zelto::from_utf8(std::to_string(1 + hasard() % 12)),
-                               zelto::from_utf8(std::to_string(1900 + hasard() % 126))};
-    octets += shell::ligne_personne(p);
+    const bench_people::GeneratedPerson g = bench_people::tirer(hasard);
+    octets += shell::ligne_personne({g.nom, g.prenom, zelto::from_utf8(std::to_string(g.jour)),
+                                     zelto::from_utf8(std::to_string(g.mois)),
+                                     zelto::from_utf8(std::to_string(g.annee))});
   }
   return octets;
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/export/generated_people.h"
 #include "core/person.h"
 #include "views/annee/year_view.h"
 #include "views/caractere/character_chart.h"
@@ -25,17 +26,11 @@ zelto::StoredPerson stocker(zelto::PersonRecord p) {
 }
 
 std::vector<zelto::StoredPerson> generes(int n) {
-  static const char32_t* const prenoms[] = {U"Marie", U"Hélène",   U"Jean-Pierre",
-                                            U"Zoé",   U"François", U"Anne"};
-  static const char32_t* const noms[] = {U"Dupont",    U"Lefèvre", U"Martin",
-                                         U"d'Aubigné", U"Bernard", U"Fabre"};
   std::mt19937 hasard(7);
   std::vector<zelto::StoredPerson> v;
   for (int i = 0; i < n; ++i) {
-    zelto::PersonRecord p{
-        prenoms[hasard() % 6], noms[hasard() % 6], static_cast<std::int16_t>(1 + hasard() % 28),
-        static_cast<std::int16_t>(1 + hasard() % 12), static_cast<std::int16_t>(1900 + hasard() % 126)};
-    v.push_back(stocker(std::move(p)));
+    const bench_people::GeneratedPerson g = bench_people::tirer(hasard);
+    v.push_back(stocker({g.prenom, g.nom, g.jour, g.mois, g.annee}));
   }
   return v;
 }

@@ -13,14 +13,10 @@ namespace {
 using test_support::ProcessRun;
 using test_support::run_process;
 
-// The shared libraries a program or module asks for by name.
 std::string needed(const QString& fichier) {
-  const ProcessRun r = run_process("readelf", {"--dynamic", "--wide", fichier});
+  const ProcessRun r = test_support::linked_libraries(fichier);
   EXPECT_EQ(r.status, 0) << r.err;
-  std::string noms;
-  for (const QString& ligne : QString::fromStdString(r.out).split('\n'))
-    if (ligne.contains("(NEEDED)")) noms += ligne.section('[', 1).section(']', 0, 0).toStdString() + " ";
-  return noms;
+  return r.out;
 }
 
 TEST(ModuleImprimantes, SeulLeModuleChargeLImpressionDeQtEtCups) {

@@ -202,7 +202,7 @@ TEST(ExportParPersonnes, LigneDeProgressionSeulementSurUnTerminalApresUneSeconde
 // The installed command: standard output carries only the JSON, and standard error, not
 // a terminal here, nothing. It starts without Qt: none of Qt's libraries is linked in.
 TEST(ExportParPersonnes, LaCommandeSansQt) {
-  const auto libs = test_support::run_process("ldd", {ZELTO_PROGRAMME});
+  const auto libs = test_support::linked_libraries(ZELTO_PROGRAMME);
   ASSERT_EQ(libs.status, 0) << libs.err;
   EXPECT_NE(libs.out.find("libutf8proc"), std::string::npos) << libs.out;
   EXPECT_EQ(libs.out.find("libQt6"), std::string::npos) << libs.out;

@@ -35,4 +35,8 @@ inline ProcessRun run_process(const QString& program, const QStringList& args,
   return r;
 }
 
+// What `ldd` says of a program or module: the shared libraries it loads as it starts,
+// asked for by name or brought by another.
+inline ProcessRun linked_libraries(const QString& file) { return run_process("ldd", {file}); }
+
 }  // namespace test_support
