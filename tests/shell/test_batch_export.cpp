@@ -3,6 +3,7 @@
 // message and the run goes on.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -128,9 +129,10 @@ TEST(ExportParPersonnes, SansFichierLeDossierDeDonnees) {
   std::filesystem::copy_file(kFixture, folder / kFichierPersonnes);
   const char* before = std::getenv("XDG_DATA_HOME");
   const std::string saved = before ? before : "";
+  const auto remettre =
+      qScopeGuard([&] { before ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME"); });
   setenv("XDG_DATA_HOME", home.path().toStdString().c_str(), 1);
   const ExportRun r = export_args(with_common({"--people"}));
-  before ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(r.status, kExitCheck);
   EXPECT_EQ(r.out, export_args(with_common({"--people", kFixture})).out);
 }

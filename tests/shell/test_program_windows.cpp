@@ -54,6 +54,10 @@ class AvecLesVraiesFenetres : public ::testing::Test {
     test_support::saisir(*f, prenom, nom, jour, mois, annee);
   }
   void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
+  // Every window, by its button on the strip.
+  void ouvrir_les_quatre() {
+    for (const ViewRow& v : kViews) cliquer(v.strip_button);
+  }
   QLabel* label(Vue v, const char* nom, int index) {
     ui::AnalysisWindow* w = f->loaded_window(v);
     return w ? ui::label(w, nom, index) : nullptr;
@@ -136,7 +140,7 @@ int ecart(QRgb a, QColor b) {
 
 TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEveryScale) {
   saisir("Marie", "Dupont", "12", "7", "1975");
-  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  ouvrir_les_quatre();
   ASSERT_TRUE(messages.shown.empty());
   for (const qreal echelle : {1.0, 1.5, 2.0}) {
     for (const Vue v : kVues) {
@@ -219,7 +223,7 @@ TEST_F(AvecLesVraiesFenetres, EachWindowOpensAtThePlaceOfItsRowAndTheWorkspaceSh
   // A screen with room: the main window as it opens there.
   f->resize(main_window_size({1600, 1000}, {}, f->menuBar()->sizeHint().height(),
                              f->findChild<QMdiArea*>("espace")->frameWidth()));
-  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  ouvrir_les_quatre();
   const QWidget* espace = f->findChild<QMdiArea*>("espace")->viewport();
   for (const ViewRow& v : kViews) {
     SCOPED_TRACE(v.key);
@@ -244,7 +248,7 @@ int debut_du_texte(const QWidget* w) {
 // A caption never touches the value or the box beside it.
 TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
   saisir("Marie", "Dupont", "12", "7", "1975");
-  for (const char* bouton : {"Command2", "Command3", "Command8", "Command7"}) cliquer(bouton);
+  ouvrir_les_quatre();
   std::vector<const QWidget*> racines{ui::control(f.get(), "Text1")->parentWidget()};
   for (const Vue v : kVues) racines.push_back(f->loaded_window(v));
   int paires = 0;
@@ -267,9 +271,9 @@ TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
       const auto* valeur = qobject_cast<const QLabel*>(voisin);
       if (valeur && valeur->text().isEmpty()) continue;
       ++paires;
-      const int ecart = voisin->x() + debut_du_texte(voisin) - (legende->x() + fin_du_texte(legende));
-      EXPECT_GE(ecart, 3) << legende->objectName().toStdString() << " \"" << legende->text().toStdString()
-                          << "\" and " << voisin->objectName().toStdString();
+      const int jeu = voisin->x() + debut_du_texte(voisin) - (legende->x() + fin_du_texte(legende));
+      EXPECT_GE(jeu, 3) << legende->objectName().toStdString() << " \"" << legende->text().toStdString()
+                        << "\" and " << voisin->objectName().toStdString();
     }
   }
   EXPECT_GE(paires, 9);
@@ -315,9 +319,7 @@ TEST_F(AvecLesVraiesFenetres, TheReportsScrollThumbStandsOutFromItsTrack) {
   // The thumb's edges included: a raised thumb shows by its border as much as by its colour.
   const QColor a = moyenne(image, curseur);
   const QColor b = moyenne(image, piste);
-  const int ecart_max =
-      std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-  EXPECT_GE(ecart_max, 40) << a.name().toStdString() << " on " << b.name().toStdString();
+  EXPECT_GE(ecart(a.rgb(), b), 40) << a.name().toStdString() << " on " << b.name().toStdString();
 }
 
 }  // namespace
