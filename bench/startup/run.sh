@@ -6,15 +6,17 @@
 set -eu
 build=${BUILD:-build}
 runs=${1:-12}
-disp=""
-for n in $(seq 90 140); do
-  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then disp=":$n"; break; fi
-done
-[ -n "$disp" ] || { echo "no free display" >&2; exit 1; }
-Xvfb "$disp" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts connections.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
+trap 'kill $xvfb 2>/dev/null; rm -f "$number"' EXIT
+for _ in $(seq 100); do
+  [ -s "$number" ] && break
+  sleep 0.1
+done
+[ -s "$number" ] || { echo "no virtual display could be started" >&2; exit 1; }
+disp=":$(cat "$number")"
 export DISPLAY=$disp QT_QPA_PLATFORM=xcb
 for i in $(seq "$runs"); do
   printf 'zelto      '; "$build/bench/startup/map_timer" "$build/shell/zelto-window" 2>&1 | grep mapped_ms

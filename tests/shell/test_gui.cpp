@@ -64,20 +64,26 @@ class ProgrammeSurXvfb : public ::testing::Test {
     }
   }
 
+  // Xvfb picks a display nobody holds (socket file or abstract socket, which other machines
+  // sharing the network may hold) and writes its number on standard output once it accepts
+  // connections; guessing from the socket file alone let the program connect too early or to
+  // a display another server had taken.
   bool demarrer_xvfb() {
-    for (int n = 160; n < 260; ++n) {
-      if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)) ||
-          QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-        continue;
-      ecran = QString(":%1").arg(n);
-      xvfb.start("Xvfb", {ecran, "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
-      if (!xvfb.waitForStarted(3000)) return false;
-      if (attendre([&] { return QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)); }, 5s)) return true;
-      // Taken meanwhile by someone else: try the next one.
-      xvfb.kill();
-      xvfb.waitForFinished(3000);
-    }
-    return false;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted(3000)) return false;
+    QByteArray numero;
+    const bool pret = attendre(
+        [&] {
+          xvfb.waitForReadyRead(100);
+          numero += xvfb.readAllStandardOutput();
+          return numero.endsWith('\n') || xvfb.state() == QProcess::NotRunning;
+        },
+        20s);
+    bool nombre = false;
+    numero.trimmed().toInt(&nombre);
+    if (!pret || !nombre) return false;
+    ecran = ":" + QString::fromLatin1(numero.trimmed());
+    return true;
   }
 
   // Runs a tool on the virtual display; its standard output.
