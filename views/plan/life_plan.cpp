@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <forward_list>
 #include <numeric>
 
 #include "core/letters.h"
@@ -155,7 +156,7 @@ std::array<std::string_view, kColonnes> textes_anciens(int y, const std::array<i
 }
 
 // "A=1" for a letter of a walk (A..Z, written once), "" for none.
-std::string_view texte_lettre(const std::optional<char>& c, std::string& tampon) {
+std::string_view texte_lettre(const std::optional<char>& c, std::forward_list<std::string>& rares) {
   static const auto kTextes = [] {
     std::array<std::string, 26> t;
     for (char l = 'A'; l <= 'Z'; ++l) t[static_cast<std::size_t>(l - 'A')] = zelto::texte_lettre(l);
@@ -163,18 +164,16 @@ std::string_view texte_lettre(const std::optional<char>& c, std::string& tampon)
   }();
   if (!c) return "";
   if (*c >= 'A' && *c <= 'Z') return kTextes[static_cast<std::size_t>(*c - 'A')];
-  tampon = zelto::texte_lettre(static_cast<char32_t>(*c));
-  return tampon;
+  return rares.emplace_front(zelto::texte_lettre(static_cast<char32_t>(*c)));
 }
 
 // A value of the plan, most often one digit (the ten are written once); "" for none.
-std::string_view texte_valeur(const std::optional<int>& v, std::string& tampon) {
+std::string_view texte_valeur(const std::optional<int>& v, std::forward_list<std::string>& rares) {
   static constexpr std::array<std::string_view, 10> kChiffres = {"0", "1", "2", "3", "4",
                                                                  "5", "6", "7", "8", "9"};
   if (!v) return "";
   if (*v >= 0 && *v <= 9) return kChiffres[static_cast<std::size_t>(*v)];
-  tampon = std::to_string(*v);
-  return tampon;
+  return rares.emplace_front(std::to_string(*v));
 }
 
 }  // namespace
@@ -290,28 +289,28 @@ zelto::Captions captions(const LifePlan& plan) {
   zelto::Captions cap(label_list());
   for (int i = 1; i <= kColonnes; ++i)
     cap.set_text(labels::l_an[i], std::to_string(plan.columns[i - 1].year));
-  std::array<std::string, kRangees> tampons;  // the rare texts that are not held by the program
+  std::forward_list<std::string> rares;  // the rare texts the program does not hold, each kept in place
   for (int i = 1; i <= kColonnes; ++i) {
     const LifePlanColumn& c = plan.columns[i - 1];
     const std::array<std::string_view, kRangees> textes = {c.universal_year_text,
                                                            c.personal_year_text,
                                                            c.age_text,
                                                            c.age_digit_text,
-                                                           texte_lettre(c.passage_letter, tampons[4]),
-                                                           texte_valeur(c.aura, tampons[5]),
+                                                           texte_lettre(c.passage_letter, rares),
+                                                           texte_valeur(c.aura, rares),
                                                            c.name_cycle_marks,
-                                                           texte_lettre(c.major_letter, tampons[7]),
-                                                           texte_lettre(c.minor_letter, tampons[8]),
-                                                           texte_lettre(c.active_letter, tampons[9]),
-                                                           texte_lettre(c.passive_letter, tampons[10]),
-                                                           texte_valeur(c.essence, tampons[11]),
-                                                           texte_lettre(c.vowel_letter, tampons[12]),
-                                                           texte_lettre(c.consonant_letter, tampons[13]),
-                                                           texte_valeur(c.ambiance, tampons[14]),
-                                                           texte_valeur(c.spiritual_aspect, tampons[15]),
-                                                           texte_valeur(c.physical_aspect, tampons[16]),
-                                                           texte_valeur(c.major_current, tampons[17]),
-                                                           texte_valeur(c.major_preoccupation, tampons[18]),
+                                                           texte_lettre(c.major_letter, rares),
+                                                           texte_lettre(c.minor_letter, rares),
+                                                           texte_lettre(c.active_letter, rares),
+                                                           texte_lettre(c.passive_letter, rares),
+                                                           texte_valeur(c.essence, rares),
+                                                           texte_lettre(c.vowel_letter, rares),
+                                                           texte_lettre(c.consonant_letter, rares),
+                                                           texte_valeur(c.ambiance, rares),
+                                                           texte_valeur(c.spiritual_aspect, rares),
+                                                           texte_valeur(c.physical_aspect, rares),
+                                                           texte_valeur(c.major_current, rares),
+                                                           texte_valeur(c.major_preoccupation, rares),
                                                            c.profection_text,
                                                            c.elders_text,
                                                            c.arcane_text};

@@ -25,13 +25,18 @@ void ecrire(LifeTrace& t, int age, T LigneRapport::*champ, T valeur) {
   if (age >= 0 && age <= kAgeMax) t.lignes[static_cast<std::size_t>(age)].*champ = valeur;
 }
 
+// The place after `j` in a pass of the name, which starts again at its end.
+std::size_t place_suivante(std::size_t j, const zelto::Text& passe) {
+  return j + 1 == passe.size() ? 0 : j + 1;
+}
+
 // The letter of every age where it differs from the letter of the year before.
 template <typename Ecrire>
 void aux_changements(const zelto::Text& passe, Ecrire ecrire_lettre) {
   if (passe.empty()) return;
   char32_t precedente = 0;
-  std::size_t j = 0;  // the age's place in the pass, which starts again at its end
-  for (int a = 0; a <= kAgeMax; ++a, j = j + 1 == passe.size() ? 0 : j + 1) {
+  std::size_t j = 0;  // the age's place in the pass
+  for (int a = 0; a <= kAgeMax; ++a, j = place_suivante(j, passe)) {
     const char32_t c = passe[j];
     if (a == 0 || c != precedente) ecrire_lettre(a, c);
     precedente = c;
@@ -75,8 +80,8 @@ void remplir_rapport(LifeTrace& t, const zelto::PersonRecord& p) {
       const int texte = e == 0 ? -1 : zelto::reduire_maitre(e);  // what texte_maitre shows
       if (a == 0 || texte != precedent) t.lignes[a].essence = e;
       precedent = texte;
-      i = i + 1 == actifs.size() ? 0 : i + 1;
-      j = j + 1 == passifs.size() ? 0 : j + 1;
+      i = place_suivante(i, actifs);
+      j = place_suivante(j, passifs);
     }
   }
 }
