@@ -340,6 +340,52 @@ std::string fichier_de(int n) {
   return octets;
 }
 
+// Watches a folder for the temporary copy a save writes the people file into.
+class VeilleTemporaire {
+ public:
+  explicit VeilleTemporaire(const std::filesystem::path& dossier)
+      : fd_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, dossier.c_str(), IN_CREATE) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~VeilleTemporaire() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  VeilleTemporaire(const VeilleTemporaire&) = delete;
+  VeilleTemporaire& operator=(const VeilleTemporaire&) = delete;
+
+  bool valide() const { return fd_ >= 0; }
+
+  // Kills `enfant` as soon as the temporary copy appears: true. False when the child
+  // finished first (it is then reaped) or nothing appeared within ten seconds.
+  bool tuer_a_l_apparition(pid_t enfant) {
+    for (int attente = 0; attente < 1000; ++attente) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) {
+        if (::waitpid(enfant, nullptr, WNOHANG) == enfant) return false;
+        continue;
+      }
+      alignas(inotify_event) char tampon[4096];
+      const ssize_t n = ::read(fd_, tampon, sizeof tampon);
+      for (ssize_t i = 0; i < n;) {
+        const auto* ev = reinterpret_cast<const inotify_event*>(tampon + i);
+        const std::string nom = ev->len ? ev->name : "";
+        if (nom.starts_with("Rovazaru.txt.") && nom.ends_with(".tmp")) {
+          ::kill(enfant, SIGKILL);
+          return true;
+        }
+        i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+};
+
 // A save killed while it writes: the file is the old one or the new one, never a part.
 TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   DossierTemporaire d;
@@ -351,9 +397,8 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
   int interrompues = 0;
   for (int essai = 0; essai < 10 && interrompues == 0; ++essai) {
     ecrire_octets(d / "Rovazaru.txt", ancien);
-    const int veille = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ASSERT_GE(veille, 0);
-    ASSERT_GE(::inotify_add_watch(veille, d.chemin().c_str(), IN_CREATE), 0);
+    VeilleTemporaire veille(d.chemin());
+    ASSERT_TRUE(veille.valide());
 
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
@@ -362,30 +407,9 @@ TEST(EcriturePersonnes, SauvegardeInterrompueLaisseUnFichierComplet) {
       const auto e = write_people(d.chemin(), lu.fichier.octets, content_after_save(lu.fichier, ajout));
       ::_exit(e ? 1 : 0);
     }
-    // Kill the child as soon as the temporary copy of the people file appears.
-    bool tue = false;
-    for (int attente = 0; !tue && attente < 1000; ++attente) {
-      pollfd p{veille, POLLIN, 0};
-      if (::poll(&p, 1, 10) <= 0) {
-        if (::waitpid(enfant, nullptr, WNOHANG) == enfant) break;  // finished first: try again
-        continue;
-      }
-      alignas(inotify_event) char tampon[4096];
-      const ssize_t n = ::read(veille, tampon, sizeof tampon);
-      for (ssize_t i = 0; i < n;) {
-        const auto* ev = reinterpret_cast<const inotify_event*>(tampon + i);
-        const std::string nom = ev->len ? ev->name : "";
-        if (nom.starts_with("Rovazaru.txt.") && nom.ends_with(".tmp")) {
-          ::kill(enfant, SIGKILL);
-          tue = true;
-          break;
-        }
-        i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
-      }
-    }
+    const bool tue = veille.tuer_a_l_apparition(enfant);
     int statut = 0;
     ::waitpid(enfant, &statut, 0);
-    ::close(veille);
 
     const std::string apres = lire_octets(d / "Rovazaru.txt");
     ASSERT_TRUE(apres == ancien || apres == nouveau) << "size " << apres.size();
@@ -648,14 +672,22 @@ TEST(EcriturePersonnes, SauvegardesTueesNeLaissentPasDeRestes) {
   std::uniform_int_distribution<long> delai(0, duree.count() * 5 / 4);
   std::size_t tuees = 0, restes_vus = 0;
   for (int essai = 0; essai < 30; ++essai) {
+    VeilleTemporaire veille(d.chemin());
+    ASSERT_TRUE(veille.valide());
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
       const SavedPerson p{U"Essai" + zelto::from_utf8(std::to_string(essai)), U"x", U"1", U"1", U"1"};
       ::_exit(rewrite_people(d.chemin(), [&](const PeopleFile& f) { return ajouter(f, p); }) ? 1 : 0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delai(hasard)));
-    ::kill(enfant, SIGKILL);
+    if (essai % 2 == 0) {
+      // Every other save is killed as its temporary copy appears, so some are caught
+      // part-way however fast or slow this machine saves just now.
+      veille.tuer_a_l_apparition(enfant);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(delai(hasard)));
+      ::kill(enfant, SIGKILL);
+    }
     int statut = 0;
     ::waitpid(enfant, &statut, 0);
     tuees += WIFSIGNALED(statut);
