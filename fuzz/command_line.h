@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/person_options.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/export_command.h"
 
 namespace fuzz {
 
@@ -31,8 +31,8 @@ inline std::vector<std::string> arguments(const std::uint8_t* data, std::size_t 
 // error (a usage error adds the line that points to --help).
 inline void check_refused(int statut, const std::string& out, const std::string& err) {
   FUZZ_CHECK(out.empty());
-  FUZZ_CHECK(statut == shell::kExitOutput || statut == shell::kExitCheck || statut == shell::kExitUsage);
-  FUZZ_CHECK(clear_message(err, statut == shell::kExitUsage ? 2 : 1));
+  FUZZ_CHECK(statut == cli::kExitOutput || statut == cli::kExitCheck || statut == cli::kExitUsage);
+  FUZZ_CHECK(clear_message(err, statut == cli::kExitUsage ? 2 : 1));
 }
 
 }  // namespace fuzz

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/export_command.h"
 #include "fuzz/command_line.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/view_labels.h"
-#include "shell/export_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 12000) return 0;
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream out;
   std::ostringstream err;
-  const int statut = shell::run_export(args, out, err);
-  if (statut == shell::kExitOk) {
+  const int statut = cli::run_export(args, out, err);
+  if (statut == cli::kExitOk) {
     FUZZ_CHECK(err.str().empty());
     if (out.str().starts_with("usage:")) return 0;
     const auto doc = nlohmann::ordered_json::parse(out.str(), nullptr, false);

@@ -8,22 +8,22 @@
 #include <sstream>
 #include <string>
 
+#include "cli/batch_export.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/view_labels.h"
-#include "shell/batch_export.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4000) return 0;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
   std::ostringstream err;
-  shell::PeopleOption people;
+  cli::PeopleOption people;
   people.asked = true;
   people.file = "-";
-  shell::PersonOptions options;
+  cli::PersonOptions options;
   options.today = zelto::Date{2026, 12, 13};
-  const int statut = shell::export_people(people, options, in, out, err);
-  FUZZ_CHECK(statut == shell::kExitOk || statut == shell::kExitCheck);
+  const int statut = cli::export_people(people, options, in, out, err);
+  FUZZ_CHECK(statut == cli::kExitOk || statut == cli::kExitCheck);
   FUZZ_CHECK(err.str().empty());
   std::istringstream lignes(out.str());
   long precedente = 0;
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::check_person_export(doc, true);
   }
-  FUZZ_CHECK(une_erreur == (statut == shell::kExitCheck));
+  FUZZ_CHECK(une_erreur == (statut == cli::kExitCheck));
   return 0;
 }

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/people_file.h"
+#include "people/people_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string octets(reinterpret_cast<const char*>(data), size);
-  const shell::PeopleFile f = shell::parse_people(octets);
+  const people::PeopleFile f = people::parse_people(octets);
   FUZZ_CHECK(f.octets == octets);
   FUZZ_CHECK(f.header == 0 || (f.header == 3 && octets.starts_with("\xEF\xBB\xBF")));
-  FUZZ_CHECK(f.header == 0 || f.encoding == shell::Encoding::Utf8);
+  FUZZ_CHECK(f.header == 0 || f.encoding == people::Encoding::Utf8);
 
   std::size_t suivant = f.header;
   std::size_t fiches = 0;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(personnes.size() == f.nombre());
   for (std::size_t k = 0; k < personnes.size(); ++k) {
     // The first record of a name is the one a search by that name finds.
-    const auto ici = shell::find_person(f, personnes[k].prenom, personnes[k].nom);
+    const auto ici = people::find_person(f, personnes[k].prenom, personnes[k].nom);
     FUZZ_CHECK(ici && *ici <= k && f.personne(*ici).prenom == personnes[k].prenom);
   }
   return 0;

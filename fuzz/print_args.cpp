@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/person_options.h"
 #include "fuzz/command_line.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/export_command.h"
 #include "shell/print_command.h"
 #include "ui/fonts.h"
 
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream err;
   const int statut = shell::run_print(args, out, err);
   const bool ecrit = std::filesystem::exists(h.pdf);
-  if (statut == shell::kExitOk) {
+  if (statut == cli::kExitOk) {
     FUZZ_CHECK(err.str().empty());
     if (out.str().starts_with("usage:")) return 0;
     FUZZ_CHECK(ecrit);

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/people_file.h"
+#include "people/people_file.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
 
-std::vector<Fields> records(const shell::PeopleFile& f) {
+std::vector<Fields> records(const people::PeopleFile& f) {
   std::vector<Fields> r;
   for (std::size_t k = 0; k < f.nombre(); ++k) {
     Fields champs;
@@ -32,7 +32,7 @@ std::vector<Fields> records(const shell::PeopleFile& f) {
 
 // The lines without their ends (all, or the damaged ones only); with `mark`, the mark,
 // when there is one, in front of the first.
-std::vector<std::string> lines(const shell::PeopleFile& f, bool damaged_only, bool mark) {
+std::vector<std::string> lines(const people::PeopleFile& f, bool damaged_only, bool mark) {
   std::vector<std::string> lignes;
   for (const auto& l : f.lignes) {
     const bool premiere = mark && l.debut == f.header;
@@ -44,7 +44,7 @@ std::vector<std::string> lines(const shell::PeopleFile& f, bool damaged_only, bo
   if (mark && f.header > 0 && f.lignes.empty()) lignes.push_back(f.octets.substr(0, f.header));
   return lignes;
 }
-std::vector<std::string> damaged(const shell::PeopleFile& f) { return lines(f, true, false); }
+std::vector<std::string> damaged(const people::PeopleFile& f) { return lines(f, true, false); }
 
 bool in_order_within(const std::vector<std::string>& part, const std::vector<std::string>& all) {
   std::size_t k = 0;
@@ -54,23 +54,23 @@ bool in_order_within(const std::vector<std::string>& part, const std::vector<std
 }
 
 // The fields of `p` as a save writes them into a file of that encoding.
-Fields written(const shell::SavedPerson& p, shell::Encoding e) {
-  const auto r = records(shell::parse_people(shell::ligne_personne(p, e)));
+Fields written(const people::SavedPerson& p, people::Encoding e) {
+  const auto r = records(people::parse_people(people::ligne_personne(p, e)));
   FUZZ_CHECK(r.size() == 1);
   return r[0];
 }
 
 // A save with a blank surname adds nothing: unless the file holds a record of that very
 // identity (a hand-edited line with a blank surname), the file keeps its bytes.
-void check_blank_save(const shell::PeopleFile& f, const std::string& octets) {
-  const shell::SavedPerson blanc{U"", U"x", U"1", U"1", U"1"};
-  if (!shell::find_person(f, blanc.prenom, blanc.nom))
-    FUZZ_CHECK(shell::content_after_save(f, blanc) == octets);
+void check_blank_save(const people::PeopleFile& f, const std::string& octets) {
+  const people::SavedPerson blanc{U"", U"x", U"1", U"1", U"1"};
+  if (!people::find_person(f, blanc.prenom, blanc.nom))
+    FUZZ_CHECK(people::content_after_save(f, blanc) == octets);
 }
 
-void check_after(const shell::PeopleFile& avant, const std::string& apres,
+void check_after(const people::PeopleFile& avant, const std::string& apres,
                  const std::vector<Fields>& attendu) {
-  const shell::PeopleFile g = shell::parse_people(apres);
+  const people::PeopleFile g = people::parse_people(apres);
   if (g.encoding == avant.encoding && g.header == avant.header) {
     FUZZ_CHECK(records(g) == attendu);
     FUZZ_CHECK(damaged(g) == damaged(avant));
@@ -86,36 +86,36 @@ void check_after(const shell::PeopleFile& avant, const std::string& apres,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
   const std::string octets(reinterpret_cast<const char*>(data), size);
-  const shell::PeopleFile f = shell::parse_people(octets);
+  const people::PeopleFile f = people::parse_people(octets);
   const std::vector<Fields> avant = records(f);
 
   check_blank_save(f, octets);
 
   // A new person appended.
-  const shell::SavedPerson neuf{U"Nouvelle", U"Zoé", U"1", U"2", U"2000"};
+  const people::SavedPerson neuf{U"Nouvelle", U"Zoé", U"1", U"2", U"2000"};
   std::vector<Fields> attendu = avant;
-  if (const auto ici = shell::find_person(f, neuf.prenom, neuf.nom))
+  if (const auto ici = people::find_person(f, neuf.prenom, neuf.nom))
     attendu[*ici] = written(neuf, f.encoding);
   else
     attendu.push_back(written(neuf, f.encoding));
-  check_after(f, shell::content_after_save(f, neuf), attendu);
+  check_after(f, people::content_after_save(f, neuf), attendu);
 
   if (avant.empty()) return 0;
   // The first record saved again with another year, when its texts can be written.
-  shell::SavedPerson modifie = f.personne(0);
+  people::SavedPerson modifie = f.personne(0);
   modifie.annee = U"1999";
-  if (!shell::save_refusal(modifie)) {
-    const auto ici = shell::find_person(f, modifie.prenom, modifie.nom);
+  if (!people::save_refusal(modifie)) {
+    const auto ici = people::find_person(f, modifie.prenom, modifie.nom);
     FUZZ_CHECK(ici == 0u);
     attendu = avant;
     attendu[0] = written(modifie, f.encoding);
-    check_after(f, shell::content_after_save(f, modifie), attendu);
+    check_after(f, people::content_after_save(f, modifie), attendu);
   }
   // Each record deleted in turn (the first few: the work per input stays small).
   for (std::size_t k = 0; k < avant.size() && k < 8; ++k) {
     attendu = avant;
     attendu.erase(attendu.begin() + static_cast<std::ptrdiff_t>(k));
-    check_after(f, shell::content_after_delete(f, k), attendu);
+    check_after(f, people::content_after_delete(f, k), attendu);
   }
   return 0;
 }

@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "cli/person_options.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/view_labels.h"
-#include "shell/export_command.h"
-#include "shell/view_table.h"
 #include "ui/person_boxes.h"
+#include "views/view_table.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ int year_at(const std::uint8_t* p) { return (p[0] | (p[1] << 8)) & 0x7FFF; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 8 || size > 1024) return 0;
-  shell::PersonOptions o;
+  cli::PersonOptions o;
   if (const int y = year_at(data); y > 0) {
     const int mois = 1 + data[2] % 12;
     o.today = zelto::Date{y, mois, 1 + data[3] % zelto::jours_du_mois(y, mois)};
@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   zelto::ExportContext ctx;
-  if (const auto echec = shell::prepare(o, ctx)) {
+  if (const auto echec = cli::prepare(o, ctx)) {
     FUZZ_CHECK(!echec->message.empty());
     return 0;
   }
   FUZZ_CHECK(ctx.today == *o.today);
-  for (const shell::ViewRow& v : shell::kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     const nlohmann::ordered_json vue = zelto::written_json(v.writer, ctx);
     fuzz::check_labels(vue, v.vue);
     const std::string texte = vue.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

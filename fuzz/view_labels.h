@@ -5,25 +5,25 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/view_table.h"
 #include "views/annee/annee_labels.h"
 #include "views/caractere/caractere_labels.h"
 #include "views/plan/plan_labels.h"
 #include "views/trace/trace_labels.h"
+#include "views/view_table.h"
 
 namespace fuzz {
 
-inline const zelto::LabelList& label_list(shell::Vue v) {
+inline const zelto::LabelList& label_list(views::Vue v) {
   switch (v) {
-    case shell::Vue::Caractere: return caractere::label_list();
-    case shell::Vue::Plan: return plan::label_list();
-    case shell::Vue::Trace: return trace::label_list();
-    case shell::Vue::Annee: break;
+    case views::Vue::Caractere: return caractere::label_list();
+    case views::Vue::Plan: return plan::label_list();
+    case views::Vue::Trace: return trace::label_list();
+    case views::Vue::Annee: break;
   }
   return annee::label_list();
 }
 
-inline void check_labels(const nlohmann::ordered_json& vue, shell::Vue v) {
+inline void check_labels(const nlohmann::ordered_json& vue, views::Vue v) {
   FUZZ_CHECK(vue.is_object() && vue.contains("labels"));
   const auto& labels = vue.at("labels");
   const zelto::LabelList& liste = label_list(v);
@@ -40,7 +40,7 @@ inline void check_labels(const nlohmann::ordered_json& vue, shell::Vue v) {
 inline void check_person_export(const nlohmann::ordered_json& doc, bool every_view) {
   FUZZ_CHECK(doc.contains("person") && doc.contains("today"));
   bool une = false;
-  for (const shell::ViewRow& v : shell::kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     if (!doc.contains(v.key)) {
       FUZZ_CHECK(!every_view);
       continue;

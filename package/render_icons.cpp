@@ -1,12 +1,13 @@
-// Writes the program's icon as PNG files, SIZExSIZE/apps/zelto.png under the folder given,
-// drawn by the code that draws the window icon: desktops and software centres that want a
-// picture rather than the SVG show the same one.
+// Writes the program's icon as scalable/apps/zelto.svg and as PNG files,
+// SIZExSIZE/apps/zelto.png, under the folder given, from the drawing the window icon
+// paints: desktops and software centres show the same picture wherever they take it from.
 //
 //   zelto_render_icons FOLDER SIZE...
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <fstream>
 #include <iostream>
 
 #include "shell/app_icon.h"
@@ -35,6 +36,16 @@ int main(int argc, char** argv) {
       std::cerr << "zelto_render_icons: cannot write " << dossier.toStdString() << "/zelto.png\n";
       return 1;
     }
+  }
+  const QString scalable = args[1] + QStringLiteral("/scalable/apps");
+  if (!QDir().mkpath(scalable)) {
+    std::cerr << "zelto_render_icons: cannot make " << scalable.toStdString() << "\n";
+    return 1;
+  }
+  std::ofstream svg((scalable + "/zelto.svg").toStdString(), std::ios::binary | std::ios::trunc);
+  if (!(svg << shell::icone_svg()) || !svg.flush()) {
+    std::cerr << "zelto_render_icons: cannot write " << scalable.toStdString() << "/zelto.svg\n";
+    return 1;
   }
   return 0;
 }

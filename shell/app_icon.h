@@ -1,8 +1,10 @@
-// The program's icon, drawn here as the installed zelto.svg draws it, since Qt reads no
-// SVG without an extra module.
+// The program's icon: one drawing, described once as a list of shapes on a 64 x 64 grid,
+// that the window icon paints at any size and the package writes as zelto.svg and PNG
+// files, so every place shows the same picture.
 #pragma once
 
 #include <QIcon>
+#include <string>
 
 namespace shell {
 
@@ -10,5 +12,7 @@ namespace shell {
 QIcon program_icon();
 // The drawing alone, `pixels` wide.
 QPixmap icone_dessinee(int pixels);
+// The same drawing as an SVG document.
+std::string icone_svg();
 
 }  // namespace shell

@@ -2,10 +2,9 @@
 
 #include <iostream>
 
-#include "shell/batch_export.h"
+#include "cli/batch_export.h"
+#include "people/people_file.h"
 #include "shell/f_mdi.h"
-#include "shell/people_file.h"
-#include "shell/print_command.h"
 
 namespace shell {
 
@@ -16,27 +15,27 @@ std::optional<zelto::CheckFailure> load_person(FMdi& mdi, const zelto::PersonInp
   return mdi.calculer_personne();
 }
 
-int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
+int print_people(FMdi& mdi, const cli::PeopleOption& people, const cli::PersonOptions& options,
                  const PagesToPrint& pages, std::istream& in, std::ostream& err) {
-  std::optional<std::string> octets = read_people_bytes(people, in, err, "zelto print");
-  if (!octets) return kExitFile;
-  const PeopleFile fichier = parse_people(std::move(*octets));
+  std::optional<std::string> octets = cli::read_people_bytes(people, in, err, "zelto print");
+  if (!octets) return cli::kExitFile;
+  const people::PeopleFile fichier = people::parse_people(std::move(*octets));
 
   ui::set_document_title(QStringLiteral("Zelto"));
   bool imprime = false;
   bool saute = false;
-  PersonOptions o = options;
+  cli::PersonOptions o = options;
   for (std::size_t i = 0; i < fichier.lignes.size(); ++i) {
-    const FileLine sorte = read_line(fichier, fichier.lignes[i], o.input);
-    if (sorte == FileLine::Blank) continue;
-    if (sorte == FileLine::Damaged) {
-      err << "ligne " << i + 1 << " : " << kDamagedLine << "\n";
+    const cli::FileLine sorte = cli::read_line(fichier, fichier.lignes[i], o.input);
+    if (sorte == cli::FileLine::Blank) continue;
+    if (sorte == cli::FileLine::Damaged) {
+      err << "ligne " << i + 1 << " : " << cli::kDamagedLine << "\n";
       saute = true;
       continue;
     }
     // The checks first, without a window: a person they refuse is not printed.
     zelto::ExportContext ctx;
-    if (const auto refus = prepare(o, ctx)) {
+    if (const auto refus = cli::prepare(o, ctx)) {
       err << "ligne " << i + 1 << " : " << refus->message << "\n";
       saute = true;
       continue;
@@ -50,16 +49,16 @@ int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& opt
     if (const ui::PrintFailure echec = add_pages(mdi.hote_impression(), pages, imprime)) {
       ui::abandon_document();
       err << echec->message.toStdString() << "\n";
-      return kExitPrint;
+      return cli::kExitPrint;
     }
   }
   if (imprime) {
     if (const ui::PrintFailure echec = ui::finish_document()) {
       err << echec->message.toStdString() << "\n";
-      return kExitPrint;
+      return cli::kExitPrint;
     }
   }
-  return saute ? kExitCheck : kExitOk;
+  return saute ? cli::kExitCheck : cli::kExitOk;
 }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "shell/export_command.h"
+#include "cli/person_options.h"
 #include "shell/print_host.h"
 
 namespace shell {
@@ -20,7 +20,7 @@ std::optional<zelto::CheckFailure> load_person(FMdi& mdi, const zelto::PersonInp
 
 // Prints on the printer already chosen. Returns kExitOk, kExitCheck when a person was
 // skipped, kExitPrint when the printing failed, kExitFile when the file cannot be read.
-int print_people(FMdi& mdi, const PeopleOption& people, const PersonOptions& options,
+int print_people(FMdi& mdi, const cli::PeopleOption& people, const cli::PersonOptions& options,
                  const PagesToPrint& pages, std::istream& in, std::ostream& err);
 
 }  // namespace shell

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "people/people_file.h"
 #include "shell/lock_wait_notice.h"
-#include "shell/people_file.h"
 #include "ui/messages.h"
 
 namespace shell {
@@ -12,7 +12,7 @@ namespace {
 
 QString qt(const zelto::Text& t) { return QString::fromStdU32String(t); }
 
-void afficher_erreur(QWidget* parent, const FileError& e) {
+void afficher_erreur(QWidget* parent, const people::FileError& e) {
   ui::messages().show(parent, "Erreur", QString::fromStdString(e.message), ui::Icon::Exclamation);
 }
 
@@ -20,9 +20,9 @@ void afficher_erreur(QWidget* parent, const FileError& e) {
 
 SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem::path& dossier,
                                  QWidget* parent) {
-  const SavedPerson personne = from_input(boites.input());
+  const people::SavedPerson personne = people::from_input(boites.input());
   // Refused before anything is read or written: the format has no escaping.
-  if (const auto refus = save_refusal(personne)) {
+  if (const auto refus = people::save_refusal(personne)) {
     ui::messages().show(parent, "Attention", QString::fromStdString(refus->message), ui::Icon::Exclamation);
     boites.focus_box(refus->champ);
     return SaveOutcome::Refuse;
@@ -35,14 +35,14 @@ SaveOutcome enregistrer_personne(ui::PersonBoxes& boites, const std::filesystem:
   bool accord = false;
   for (;;) {
     bool question = false;
-    const auto erreur = rewrite_people(
+    const auto erreur = people::rewrite_people(
         dossier,
-        [&](const PeopleFile& fichier) -> std::optional<std::string> {
-          if (!accord && find_person(fichier, personne.prenom, personne.nom)) {
+        [&](const people::PeopleFile& fichier) -> std::optional<std::string> {
+          if (!accord && people::find_person(fichier, personne.prenom, personne.nom)) {
             question = true;
             return std::nullopt;
           }
-          return content_after_save(fichier, personne);
+          return people::content_after_save(fichier, personne);
         },
         attente.wait());
     if (erreur) {

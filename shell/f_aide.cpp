@@ -191,7 +191,7 @@ struct Modele {
   int hauteur_texte;
 };
 
-const Modele& modele(Vue vue) {
+const Modele& modele(views::Vue vue) {
   static const Modele modeles[] = {
       {"f_aide", 12240, 8040, true, true, 4920, 3135},
       {"f_aide2", 12240, 8010, true, false, 360, 7695},
@@ -237,7 +237,7 @@ QPixmap image_apogees(QSize taille) {
 
 }  // namespace
 
-const QStringList& FAide::lignes(Vue vue) {
+const QStringList& FAide::lignes(views::Vue vue) {
   static const QStringList caractere = {
       "Inclusion : Répartition des lettres en fonction de leur valeur numérologique :",
       "Soi : Cases 1-2-3",
@@ -321,15 +321,15 @@ const QStringList& FAide::lignes(Vue vue) {
       "Résiduel mensuel : Influence du mois précédent",
   };
   switch (vue) {
-    case Vue::Caractere: return caractere;
-    case Vue::Plan: return plan;
-    case Vue::Trace: return trace;
-    case Vue::Annee: return annee;
+    case views::Vue::Caractere: return caractere;
+    case views::Vue::Plan: return plan;
+    case views::Vue::Trace: return trace;
+    case views::Vue::Annee: return annee;
   }
   return caractere;
 }
 
-FAide::FAide(Vue vue, QWidget* parent)
+FAide::FAide(views::Vue vue, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   const Modele& m = modele(vue);
@@ -358,7 +358,7 @@ FAide::FAide(Vue vue, QWidget* parent)
                                 .alignment = Qt::AlignHCenter | Qt::AlignTop}};
   ui::build_controls(this, titre);
 
-  if (vue == Vue::Caractere) {
+  if (vue == views::Vue::Caractere) {
     ui::build_controls(this, kLegende);
     // The substituted font runs a little wider than the design's: a caption that would be
     // cut at its designed width reaches further right, up to the window's edge.

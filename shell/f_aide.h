@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/view_table.h"
+#include "views/view_table.h"
 
 namespace shell {
 
@@ -14,10 +14,10 @@ class FAide : public QWidget {
   Q_OBJECT
 
  public:
-  FAide(Vue vue, QWidget* parent = nullptr);
+  FAide(views::Vue vue, QWidget* parent = nullptr);
 
   // The definitions of a view, one per line, as the text box first shows them.
-  static const QStringList& lignes(Vue vue);
+  static const QStringList& lignes(views::Vue vue);
 };
 
 }  // namespace shell

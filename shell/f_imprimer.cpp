@@ -111,7 +111,7 @@ FImprimer::FImprimer(PrintHost& hote, QWidget* parent) : QDialog(parent), hote_(
   for (QCheckBox* c : findChildren<QCheckBox*>()) c->setBackgroundRole(QPalette::Window);
 
   liste_ = ui::control<QComboBox>(this, "cboPrinterList");
-  for (const ViewRow& v : kViews)
+  for (const views::ViewRow& v : views::kViews)
     cases_[static_cast<std::size_t>(v.vue)] = ui::control<QCheckBox>(this, v.print_box);
   auto* ok_bouton = ui::control<QPushButton>(this, "OKButton");
   auto* annuler_bouton = ui::control<QPushButton>(this, "CancelButton");
@@ -119,7 +119,7 @@ FImprimer::FImprimer(PrintHost& hote, QWidget* parent) : QDialog(parent), hote_(
   setTabOrder(ok_bouton, annuler_bouton);
   setTabOrder(annuler_bouton, liste_);
   QWidget* precedent = liste_;
-  for (Vue v : by_rank(&ViewRow::print_rank)) {
+  for (views::Vue v : views::by_rank(&views::ViewRow::print_rank)) {
     QCheckBox* c = cases_[static_cast<std::size_t>(v)];
     setTabOrder(precedent, c);
     precedent = c;
@@ -148,7 +148,8 @@ void FImprimer::charger() {
 
 void FImprimer::ok() {
   PagesToPrint pages;
-  for (const ViewRow& v : kViews) pages[v.vue] = cases_[static_cast<std::size_t>(v.vue)]->isChecked();
+  for (const views::ViewRow& v : views::kViews)
+    pages[v.vue] = cases_[static_cast<std::size_t>(v.vue)]->isChecked();
   const QString choix = liste_->currentText();
   if (choix == ui::kFichierPdf && !pages.none()) {
     const auto [prenom, nom] = hote_.names();

@@ -34,7 +34,7 @@ class FImprimer : public QDialog {
   PrintHost& hote_;
   QString depart_;
   QComboBox* liste_ = nullptr;
-  std::array<QCheckBox*, kViewCount> cases_{};  // by Vue
+  std::array<QCheckBox*, views::kViewCount> cases_{};  // by Vue
 };
 
 }  // namespace shell

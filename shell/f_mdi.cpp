@@ -17,10 +17,10 @@
 #include "shell/f_imprimer.h"
 #include "shell/ouvrir.h"
 #include "shell/print_host.h"
-#include "shell/view_table.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "views/view_table.h"
 
 namespace shell {
 
@@ -181,13 +181,13 @@ class HoteMdi final : public PrintHost {
  public:
   explicit HoteMdi(FMdi& mdi) : mdi_(mdi) {}
 
-  bool is_open(Vue v) const override { return mdi_.is_open(v); }
-  void compute_and_show(Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
-  void hide_view(Vue v) override {
+  bool is_open(views::Vue v) const override { return mdi_.is_open(v); }
+  void compute_and_show(views::Vue v, bool cocher) override { mdi_.montrer_calculee(v, cocher); }
+  void hide_view(views::Vue v) override {
     mdi_.hide_view(v);
     mdi_.set_open(v, false);
   }
-  ui::PrintFailure imprimer(Vue v) override { return mdi_.fenetre(v)->imprimer(); }
+  ui::PrintFailure imprimer(views::Vue v) override { return mdi_.fenetre(v)->imprimer(); }
   // The person the windows were computed for; before any computation, the one typed.
   std::pair<QString, QString> names() const override {
     const zelto::PersonRecord& p = mdi_.personne().record;
@@ -203,7 +203,7 @@ class HoteMdi final : public PrintHost {
 
 }  // namespace
 
-FMdi::FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent)
+FMdi::FMdi(WindowMakers fenetres, people::DataFolder dossier, QWidget* parent)
     : QMainWindow(parent),
       fabrique_(std::move(fenetres)),
       dossier_(std::move(dossier)),
@@ -238,7 +238,7 @@ FMdi::FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent)
 QSize main_window_size(QSize available, QMargins frame, int menu_height, int workspace_frame) {
   int largeur = ui::px(kLargeurClient);
   int hauteur = ui::px(kHauteurClient);
-  for (const ViewRow& v : kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     const QRect place = ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height);
     largeur = std::max(largeur, place.left() + place.width() + 2 * workspace_frame);
     hauteur = std::max(hauteur, ui::px(kHauteurBandeau) + place.top() + place.height() + 2 * workspace_frame);
@@ -270,7 +270,7 @@ void FMdi::creer_bandeau() {
   connect(bouton("Command4"), &QPushButton::clicked, this, &FMdi::enregistrer);
   connect(bouton("Command5"), &QPushButton::clicked, this, &FMdi::calculer);
   connect(bouton("Command6"), &QPushButton::clicked, this, &FMdi::fermer);
-  for (const ViewRow& v : kViews)
+  for (const views::ViewRow& v : views::kViews)
     connect(bouton(v.strip_button), &QPushButton::clicked, this, [this, vue = v.vue] { basculer(vue); });
 }
 
@@ -294,7 +294,7 @@ void FMdi::creer_menus() {
   connect(entree(fichier, "m_quitter", "&Quitter"), &QAction::triggered, this, &FMdi::quitter);
 
   QMenu* affichage = menu("m_affichage", "&Affichage");
-  for (const ViewRow& v : kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     QAction* a = entree(affichage, v.menu.name, QString::fromUtf8(v.menu.text));
     a->setCheckable(true);
     etat(v.vue).coche = a;
@@ -307,7 +307,7 @@ void FMdi::creer_menus() {
   }
 
   QMenu* definitions = menu("m_definitions", "&Définitions");
-  for (const ViewRow& v : kViews)
+  for (const views::ViewRow& v : views::kViews)
     connect(entree(definitions, v.definitions.name, QString::fromUtf8(v.definitions.text)),
             &QAction::triggered, this, [this, vue = v.vue] { montrer_definitions(vue); });
 
@@ -349,14 +349,14 @@ void FMdi::fill_boxes(const zelto::PersonInput& s) {
 
 // ---- The analysis windows ----
 
-bool FMdi::is_open(Vue vue) const { return etat(vue).ouvert; }
-void FMdi::set_open(Vue vue, bool o) { etat(vue).ouvert = o; }
-bool FMdi::coche(Vue vue) const { return etat(vue).coche->isChecked(); }
-void FMdi::cocher(Vue vue, bool c) { etat(vue).coche->setChecked(c); }
+bool FMdi::is_open(views::Vue vue) const { return etat(vue).ouvert; }
+void FMdi::set_open(views::Vue vue, bool o) { etat(vue).ouvert = o; }
+bool FMdi::coche(views::Vue vue) const { return etat(vue).coche->isChecked(); }
+void FMdi::cocher(views::Vue vue, bool c) { etat(vue).coche->setChecked(c); }
 
-ui::AnalysisWindow* FMdi::loaded_window(Vue vue) const { return etat(vue).fenetre; }
+ui::AnalysisWindow* FMdi::loaded_window(views::Vue vue) const { return etat(vue).fenetre; }
 
-ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
+ui::AnalysisWindow* FMdi::fenetre(views::Vue vue) {
   EtatVue& e = etat(vue);
   if (e.fenetre) return e.fenetre;
   ui::AnalysisWindow* w = fabrique_[static_cast<std::size_t>(vue)](personne_, *this);
@@ -369,7 +369,7 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
   return w;
 }
 
-void FMdi::montrer(Vue vue) {
+void FMdi::montrer(views::Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
   QMdiSubWindow* cadre = w->subwindow();
   cadre->show();
@@ -377,18 +377,18 @@ void FMdi::montrer(Vue vue) {
   espace_->setActiveSubWindow(cadre);
 }
 
-void FMdi::hide_view(Vue vue) {
+void FMdi::hide_view(views::Vue vue) {
   if (ui::AnalysisWindow* w = etat(vue).fenetre) w->subwindow()->hide();
 }
 
-void FMdi::unload(Vue vue) {
+void FMdi::unload(views::Vue vue) {
   ui::AnalysisWindow* w = etat(vue).fenetre;
   if (!w) return;
   QWidget* cadre = w->subwindow();
   delete (cadre ? cadre : static_cast<QWidget*>(w));
 }
 
-void FMdi::dechargement(Vue vue) {
+void FMdi::dechargement(views::Vue vue) {
   EtatVue& e = etat(vue);
   e.fenetre = nullptr;
   e.ouvert = false;
@@ -411,7 +411,7 @@ bool FMdi::verifier_complet() {
   return true;
 }
 
-std::optional<zelto::CheckFailure> FMdi::recalculer(Vue vue) {
+std::optional<zelto::CheckFailure> FMdi::recalculer(views::Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
   w->effacer();
   auto echec = w->calcul();
@@ -419,7 +419,7 @@ std::optional<zelto::CheckFailure> FMdi::recalculer(Vue vue) {
   return echec;
 }
 
-std::optional<zelto::CheckFailure> FMdi::montrer_calculee(Vue vue, bool coche) {
+std::optional<zelto::CheckFailure> FMdi::montrer_calculee(views::Vue vue, bool coche) {
   auto echec = recalculer(vue);
   montrer(vue);
   if (coche) cocher(vue, true);
@@ -427,9 +427,11 @@ std::optional<zelto::CheckFailure> FMdi::montrer_calculee(Vue vue, bool coche) {
   return echec;
 }
 
-std::optional<zelto::CheckFailure> FMdi::calculer_personne() { return fenetre(person_view())->calcul(); }
+std::optional<zelto::CheckFailure> FMdi::calculer_personne() {
+  return fenetre(views::person_view())->calcul();
+}
 
-void FMdi::basculer(Vue vue) {
+void FMdi::basculer(views::Vue vue) {
   if (!verifier_complet()) return;
   if (is_open(vue)) {
     hide_view(vue);
@@ -448,15 +450,15 @@ void FMdi::basculer(Vue vue) {
 void FMdi::calculer() {
   if (!verifier_complet()) return;
   debut_commande();
-  montrer_calculee(person_view(), true);
-  for (const ViewRow& v : kViews)
+  montrer_calculee(views::person_view(), true);
+  for (const views::ViewRow& v : views::kViews)
     if (v.recomputed_by_calculer && is_open(v.vue)) recalculer(v.vue);
   fin_commande();
 }
 
 void FMdi::fermer() {
   effacer();
-  for (Vue v : by_rank(&ViewRow::close_rank)) {
+  for (views::Vue v : views::by_rank(&views::ViewRow::close_rank)) {
     if (!is_open(v)) continue;
     unload(v);
     cocher(v, false);
@@ -477,9 +479,7 @@ void FMdi::ouvrir() { Ouvrir::montrer(*espace_, *this, chemin_donnees()); }
 
 void FMdi::enregistrer() { enregistrer_personne(*this, chemin_donnees(), this); }
 
-std::filesystem::path FMdi::chemin_donnees() const {
-  return std::filesystem::path(QFile::encodeName(dossier_.path).toStdString());
-}
+std::filesystem::path FMdi::chemin_donnees() const { return dossier_.path; }
 
 void FMdi::imprimer() {
   if (!verifier_complet()) return;
@@ -493,9 +493,9 @@ FImprimer* FMdi::dialogue_impression() const { return dialogue_impression_; }
 
 // ---- Definitions and About ----
 
-FAide* FMdi::definitions(Vue vue) const { return aides_[static_cast<std::size_t>(vue)]; }
+FAide* FMdi::definitions(views::Vue vue) const { return aides_[static_cast<std::size_t>(vue)]; }
 
-void FMdi::montrer_definitions(Vue vue) {
+void FMdi::montrer_definitions(views::Vue vue) {
   QPointer<FAide>& aide = aides_[static_cast<std::size_t>(vue)];
   if (!aide) aide = new FAide(vue, this);
   aide->show();

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "core/person.h"
-#include "shell/data_folder.h"
+#include "people/data_folder.h"
 #include "shell/people_host.h"
 #include "shell/view_windows.h"
 #include "ui/analysis_window.h"
@@ -47,7 +47,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   Q_OBJECT
 
  public:
-  FMdi(WindowMakers fenetres, DataFolder dossier, QWidget* parent = nullptr);
+  FMdi(WindowMakers fenetres, people::DataFolder dossier, QWidget* parent = nullptr);
   ~FMdi() override;
 
   // The five boxes, as the analysis windows see them.
@@ -68,8 +68,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void fermer();
   void quitter();
   void calculer();
-  void basculer(Vue vue);
-  void montrer_definitions(Vue vue);
+  void basculer(views::Vue vue);
+  void montrer_definitions(views::Vue vue);
   void a_propos();
 
   // The main window's completeness check: shows its message and returns false when a box
@@ -78,36 +78,36 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
 
   // What the open dialog and the print dialog work with. Each is one step: no check, no
   // computation, and the flag and the tick are moved separately.
-  bool is_open(Vue vue) const override;
-  void set_open(Vue vue, bool ouvert);
-  bool coche(Vue vue) const;
-  void cocher(Vue vue, bool coche);
+  bool is_open(views::Vue vue) const override;
+  void set_open(views::Vue vue, bool ouvert);
+  bool coche(views::Vue vue) const;
+  void cocher(views::Vue vue, bool coche);
   // The window, loaded (created, added hidden to the workspace, sized and placed) when it
   // is not.
-  ui::AnalysisWindow* fenetre(Vue vue);
+  ui::AnalysisWindow* fenetre(views::Vue vue);
   // The window when it is loaded, nullptr otherwise.
-  ui::AnalysisWindow* loaded_window(Vue vue) const;
-  void montrer(Vue vue);
-  void hide_view(Vue vue);
+  ui::AnalysisWindow* loaded_window(views::Vue vue) const;
+  void montrer(views::Vue vue);
+  void hide_view(views::Vue vue);
   // The one way a window is shown computed, for the toggles, "Calculer", the print dialog
   // and `zelto print`: cleared, computed (with the years chosen by `set_years`), shown, its
   // open flag set and, with `cocher`, its "Affichage" entry ticked. A failed check has shown
   // its message; the window is shown all the same, with what its labels then hold.
-  std::optional<zelto::CheckFailure> montrer_calculee(Vue vue, bool cocher);
+  std::optional<zelto::CheckFailure> montrer_calculee(views::Vue vue, bool cocher);
   // Clears and computes a window without showing it.
-  std::optional<zelto::CheckFailure> recalculer(Vue vue);
+  std::optional<zelto::CheckFailure> recalculer(views::Vue vue);
   // The stored person, checked and stored again by the window that stores it, kept hidden.
   std::optional<zelto::CheckFailure> calculer_personne();
   // Years every window computed from now on shows instead of today's (`zelto print`).
   void set_years(const ui::YearChoice& annees) { annees_ = annees; }
   // Destroys the window now; its unload clears its open flag and its tick.
-  void unload(Vue vue) override;
+  void unload(views::Vue vue) override;
 
   QMdiArea* espace() const { return espace_; }
-  const DataFolder& dossier_donnees() const { return dossier_; }
+  const people::DataFolder& dossier_donnees() const { return dossier_; }
   zelto::StoredPerson& personne() { return personne_; }
   // The definitions window of a view while it exists.
-  FAide* definitions(Vue vue) const;
+  FAide* definitions(views::Vue vue) const;
   // The print dialog while it is open.
   FImprimer* dialogue_impression() const;
   // What the print dialog (and `zelto print`) ask of this window.
@@ -125,9 +125,9 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
 
   void creer_bandeau();
   void creer_menus();
-  EtatVue& etat(Vue vue) { return vues_[static_cast<std::size_t>(vue)]; }
-  const EtatVue& etat(Vue vue) const { return vues_[static_cast<std::size_t>(vue)]; }
-  void dechargement(Vue vue);
+  EtatVue& etat(views::Vue vue) { return vues_[static_cast<std::size_t>(vue)]; }
+  const EtatVue& etat(views::Vue vue) const { return vues_[static_cast<std::size_t>(vue)]; }
+  void dechargement(views::Vue vue);
   // A failed check moves the focus into its box; showing a window afterwards must not
   // take it away again.
   void debut_commande();
@@ -135,12 +135,12 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   std::filesystem::path chemin_donnees() const;
 
   WindowMakers fabrique_;
-  DataFolder dossier_;
+  people::DataFolder dossier_;
   zelto::StoredPerson personne_;
   ui::YearChoice annees_;
   QMdiArea* espace_ = nullptr;
-  std::array<EtatVue, kViewCount> vues_;
-  std::array<QPointer<FAide>, kViewCount> aides_;
+  std::array<EtatVue, views::kViewCount> vues_;
+  std::array<QPointer<FAide>, views::kViewCount> aides_;
   std::unique_ptr<PrintHost> hote_impression_;
   QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/people_file.h"
+#include "people/people_file.h"
 #include "ui/busy.h"
 
 class QProgressDialog;
@@ -25,7 +25,7 @@ class LockWaitNotice {
   LockWaitNotice(const LockWaitNotice&) = delete;
   LockWaitNotice& operator=(const LockWaitNotice&) = delete;
 
-  const LockWait& wait() const { return wait_; }
+  const people::LockWait& wait() const { return wait_; }
 
  private:
   void show();
@@ -33,7 +33,7 @@ class LockWaitNotice {
   QPointer<QWidget> parent_;
   std::unique_ptr<QProgressDialog> notice_;
   std::optional<ui::BusyCursor> busy_;
-  LockWait wait_;
+  people::LockWait wait_;
 };
 
 }  // namespace shell

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_line.h"
-#include "shell/data_folder.h"
+#include "cli/command_line.h"
+#include "people/data_folder.h"
+#include "shell/data_folder_notice.h"
 #include "shell/f_mdi.h"
 #include "shell/print_command.h"
 #include "shell/start_up.h"
@@ -25,17 +26,16 @@ int main(int argc, char** argv) {
     return shell::run_print(args, std::cout, std::cerr);
   }
   // --help and --version need no display: they are answered before Qt looks for one.
-  if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
+  if (const auto statut = cli::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
     return *statut;
 
   QApplication app(argc, argv);
   ui::install_french();
-  if (const auto statut = shell::read_command_line({argv + 1, argv + argc}, true, std::cout, std::cerr))
+  if (const auto statut = cli::read_command_line({argv + 1, argv + argc}, true, std::cout, std::cerr))
     return *statut;
   shell::prepare_application();
 
-  const shell::DataFolder dossier =
-      shell::choose_data_folder(shell::user_data_folder(), shell::program_folder());
+  const people::DataFolder dossier = people::data_folder();
   shell::FMdi f_mdi(shell::program_windows(), dossier);
   f_mdi.show();
   shell::announce_data_folder(&f_mdi, dossier);

@@ -73,7 +73,7 @@ QRect geometrie(const char* nom) {
 }
 
 void ajouter_cle(std::string& cle, zelto::TextView texte) {
-  for (char32_t c : texte) cle += alphabet_weights().de(c);
+  for (char32_t c : texte) cle += people::alphabet_weights().de(c);
 }
 
 // The second level: which letters carry an accent, for texts alike on the first.
@@ -81,14 +81,14 @@ std::u32string accents(zelto::TextView texte) {
   std::u32string a;
   for (char32_t c : texte) {
     const char32_t m = zelto::to_lower(c);
-    a.push_back(lettres(m).empty() ? 0 : m);
+    a.push_back(people::lettres(m).empty() ? 0 : m);
   }
   return a;
 }
 
 // The item of a record: its five fields joined by ";", straight from the file's bytes.
-QString element(const PeopleFile& f, std::size_t i) {
-  if (f.encoding == Encoding::Utf8) {
+QString element(const people::PeopleFile& f, std::size_t i) {
+  if (f.encoding == people::Encoding::Utf8) {
     QString s;
     for (std::size_t n = 0; n < 5; ++n) {
       if (n > 0) s += u';';
@@ -109,7 +109,7 @@ QString element(const PeopleFile& f, std::size_t i) {
   return s;
 }
 
-zelto::Text texte_element(const PeopleFile& f, std::size_t i) {
+zelto::Text texte_element(const people::PeopleFile& f, std::size_t i) {
   zelto::Text t;
   for (std::size_t n = 0; n < 5; ++n) {
     if (n > 0) t += U';';
@@ -128,10 +128,10 @@ int compare_alphabetically(zelto::TextView a, zelto::TextView b) {
   return accents(a).compare(accents(b));
 }
 
-ListItems list_items(const PeopleFile& f) {
+ListItems list_items(const people::PeopleFile& f) {
   // All first-level keys in one buffer: a hundred thousand small strings would cost more
   // in allocations than the sort itself.
-  const AlphabetWeights& p = alphabet_weights();
+  const people::AlphabetWeights& p = people::alphabet_weights();
   std::string cles;
   cles.reserve(f.octets.size());
   struct Rang {
@@ -146,7 +146,7 @@ ListItems list_items(const PeopleFile& f) {
     const std::size_t debut = cles.size();
     for (std::size_t n = 0; n < 5; ++n) {
       if (n > 0) cles += p.par_octet[';'];
-      append_key(cles, f, i, n);
+      people::append_key(cles, f, i, n);
     }
     std::uint64_t tete = 0;
     for (std::size_t k = 0; k < 8; ++k)
@@ -363,10 +363,10 @@ void Ouvrir::charger() {
   elements_->charger({}, {});
   fichier_ = {};
   search_.reset();
-  PeopleRead lecture = read_people(dossier_);
-  if (lecture.etat != PeopleRead::Etat::Lu) {
+  people::PeopleRead lecture = people::read_people(dossier_);
+  if (lecture.etat != people::PeopleRead::Etat::Lu) {
     ui::messages().show(this, "Erreur",
-                        lecture.etat == PeopleRead::Etat::Absent
+                        lecture.etat == people::PeopleRead::Etat::Absent
                             ? QString("Pas de données enregistrées")
                             : QString::fromStdString(lecture.erreur.message),
                         ui::Icon::Exclamation);
@@ -435,15 +435,15 @@ void Ouvrir::choisir(bool double_clic) {
   }
   // The person is taken from the file's fields rather than by splitting the item at ";",
   // so a hand-written field holding ";" cannot shift the boxes.
-  const SavedPerson personne = fichier_.personne(elements_->fiche(choix.front().row()));
+  const people::SavedPerson personne = fichier_.personne(elements_->fiche(choix.front().row()));
   hote_.effacer();
   // Only the double-click closes the year view; the button leaves it showing.
-  for (const ViewRow& v : kViews) {
-    const bool decharger =
-        v.on_open == OnOpen::Unload || (v.on_open == OnOpen::UnloadOnDoubleClick && double_clic);
+  for (const views::ViewRow& v : views::kViews) {
+    const bool decharger = v.on_open == views::OnOpen::Unload ||
+                           (v.on_open == views::OnOpen::UnloadOnDoubleClick && double_clic);
     if (decharger && hote_.is_open(v.vue)) hote_.unload(v.vue);
   }
-  hote_.fill_boxes(to_input(personne));
+  hote_.fill_boxes(people::to_input(personne));
   fermer();
 }
 
@@ -453,7 +453,7 @@ void Ouvrir::supprimer() {
   const auto choix = liste_->selectionModel()->selectedIndexes();
   if (choix.isEmpty() || !supprimer_->isEnabled()) return;
   const int rang = choix.front().row();
-  const SavedPerson personne = fichier_.personne(elements_->fiche(rang));
+  const people::SavedPerson personne = fichier_.personne(elements_->fiche(rang));
   const QString qui =
       QString::fromStdU32String(personne.prenom) + " " + QString::fromStdU32String(personne.nom);
   if (!ui::messages().ask_yes_no(this, "Attention", "Supprimer " + qui + " ?")) return;
@@ -462,15 +462,15 @@ void Ouvrir::supprimer() {
   // fields of that person removed: with identical lines, the others stay.
   LockWaitNotice attente(this);
   bool absente = false;
-  const auto erreur = rewrite_people(
+  const auto erreur = people::rewrite_people(
       dossier_,
-      [&](const PeopleFile& fichier) -> std::optional<std::string> {
-        const auto fiche = find_record(fichier, personne);
+      [&](const people::PeopleFile& fichier) -> std::optional<std::string> {
+        const auto fiche = people::find_record(fichier, personne);
         if (!fiche) {
           absente = true;
           return std::nullopt;
         }
-        return content_after_delete(fichier, *fiche);
+        return people::content_after_delete(fichier, *fiche);
       },
       attente.wait());
   if (erreur) {

@@ -17,10 +17,10 @@
 #include <optional>
 #include <vector>
 
-#include "shell/people_file.h"
+#include "people/people_file.h"
 #include "shell/people_host.h"
 
-#include "shell/people_search.h"
+#include "people/people_search.h"
 
 class QLineEdit;
 class QListView;
@@ -70,8 +70,8 @@ class Ouvrir : public QWidget {
   QPushButton* ouvrir_;
   QPushButton* supprimer_;
   QPushButton* abandon_;
-  PeopleFile fichier_;
-  std::optional<PeopleSearch> search_;
+  people::PeopleFile fichier_;
+  std::optional<people::PeopleSearch> search_;
 };
 
 // The list's alphabetical order: letters compared without case or accents (œ as "oe", ß as
@@ -86,6 +86,6 @@ struct ListItems {
   QStringList textes;
   std::vector<std::size_t> ordre;
 };
-ListItems list_items(const PeopleFile& fichier);
+ListItems list_items(const people::PeopleFile& fichier);
 
 }  // namespace shell

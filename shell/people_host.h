@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/person.h"
-#include "shell/view_table.h"
+#include "views/view_table.h"
 
 namespace shell {
 
@@ -15,9 +15,9 @@ class PeopleHost {
   // Text1 to Text5 set to the given texts.
   virtual void fill_boxes(const zelto::PersonInput& saisie) = 0;
   // The open flag of an analysis window.
-  virtual bool is_open(Vue vue) const = 0;
+  virtual bool is_open(views::Vue vue) const = 0;
   // Unloads the analysis window; its unload clears its open flag and its menu tick.
-  virtual void unload(Vue vue) = 0;
+  virtual void unload(views::Vue vue) = 0;
 };
 
 }  // namespace shell

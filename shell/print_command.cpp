@@ -6,9 +6,9 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/export_input.h"
+#include "cli/person_options.h"
 #include "shell/batch_print.h"
-#include "shell/export_command.h"
-#include "shell/export_input.h"
 #include "shell/f_mdi.h"
 #include "shell/print_host.h"
 #include "ui/clock.h"
@@ -50,30 +50,30 @@ class StreamMessages final : public ui::MessageBoxes {
 
 int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> reste = args;
-  const PeopleOption people = take_people_option(reste);
-  const ParsedOptions a = parse_options(reste, {"--pdf", "--printer"}, true);
+  const cli::PeopleOption people = cli::take_people_option(reste);
+  const cli::ParsedOptions a = cli::parse_options(reste, {"--pdf", "--printer"}, true);
   if (a.help) {
     out << kUsage;
-    return kExitOk;
+    return cli::kExitOk;
   }
   if (!a.options) {
     err << "zelto print : " << a.error << "\n" << kIndice;
-    return kExitUsage;
+    return cli::kExitUsage;
   }
   std::optional<std::string> pdf;
   std::optional<std::string> imprimante;
   for (const auto& [option, valeur] : a.extra) (option == "--pdf" ? pdf : imprimante) = valeur;
   if (pdf.has_value() == imprimante.has_value() || (pdf && pdf->empty())) {
     err << "zelto print : choisissez --pdf FICHIER ou --printer NOM\n" << kIndice;
-    return kExitUsage;
+    return cli::kExitUsage;
   }
 
   zelto::ExportContext ctx;
   if (people.asked) {
-    ctx.today = a.options->today.value_or(local_today());
-  } else if (const auto echec = prepare(*a.options, ctx)) {
+    ctx.today = a.options->today.value_or(cli::local_today());
+  } else if (const auto echec = cli::prepare(*a.options, ctx)) {
     err << echec->message << "\n";
-    return kExitCheck;
+    return cli::kExitCheck;
   }
 
   // As the print dialog does, the printer current before is current again afterwards.
@@ -87,28 +87,28 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
                .arg(QString::fromStdString(*imprimante))
                .toStdString()
         << "\n";
-    return kExitPrint;
+    return cli::kExitPrint;
   }
 
   StreamMessages messages(err);
   ui::FixedClock horloge(ctx.today);
-  FMdi mdi(program_windows(), DataFolder{});
+  FMdi mdi(program_windows(), people::DataFolder{});
   PagesToPrint pages;
-  for (const ViewRow& v : kViews) pages[v.vue] = view_chosen(*a.options, v);
+  for (const views::ViewRow& v : views::kViews) pages[v.vue] = cli::view_chosen(*a.options, v);
   if (people.asked) {
-    PersonOptions o = *a.options;
+    cli::PersonOptions o = *a.options;
     o.today = ctx.today;
     return print_people(mdi, people, o, pages, std::cin, err);
   }
   // As the main window's toggles do: the chart's check stores the person the other windows
   // compute from; then each chosen window is computed and shown (never on screen) as it
   // prints.
-  if (load_person(mdi, a.options->input, ctx)) return kExitCheck;
+  if (load_person(mdi, a.options->input, ctx)) return cli::kExitCheck;
   if (const ui::PrintFailure echec = print_pages(mdi.hote_impression(), pages)) {
     err << echec->message.toStdString() << "\n";
-    return kExitPrint;
+    return cli::kExitPrint;
   }
-  return kExitOk;
+  return cli::kExitOk;
 }
 
 }  // namespace shell

@@ -8,8 +8,6 @@
 
 namespace shell {
 
-inline constexpr int kExitPrint = 1;  // the printing failed
-
 // Needs the application object. Exit status: 0, kExitCheck (2) for a failed check,
 // kExitPrint (1) for a printing failure, kExitUsage (64) for a wrong command line.
 int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -10,7 +10,7 @@ bool PagesToPrint::none() const {
 
 ui::PrintFailure add_pages(PrintHost& hote, const PagesToPrint& pages, bool& imprime) {
   ui::PrintFailure echec;
-  for (Vue v : by_rank(&ViewRow::print_rank)) {
+  for (views::Vue v : views::by_rank(&views::ViewRow::print_rank)) {
     if (!pages[v]) continue;
     const bool reste_ouverte = view(v).stores_person;
     bool montree_pour_imprimer = false;

@@ -7,8 +7,8 @@
 #include <array>
 #include <utility>
 
-#include "shell/view_table.h"
 #include "ui/printing.h"
+#include "views/view_table.h"
 
 namespace shell {
 
@@ -16,24 +16,24 @@ class PrintHost {
  public:
   virtual ~PrintHost() = default;
   // The window's open flag.
-  virtual bool is_open(Vue v) const = 0;
+  virtual bool is_open(views::Vue v) const = 0;
   // Clears the window (`raz` for the year view), computes it, shows it and sets its open
   // flag; `cocher` also ticks its "Affichage" entry.
-  virtual void compute_and_show(Vue v, bool cocher) = 0;
+  virtual void compute_and_show(views::Vue v, bool cocher) = 0;
   // Hides the window and clears its open flag; its tick is left as it is.
-  virtual void hide_view(Vue v) = 0;
+  virtual void hide_view(views::Vue v) = 0;
   // The window's `imprimer`: adds its pages to the running document.
-  virtual ui::PrintFailure imprimer(Vue v) = 0;
+  virtual ui::PrintFailure imprimer(views::Vue v) = 0;
   // First name and surname of the stored person.
   virtual std::pair<QString, QString> names() const = 0;
 };
 
 // The windows chosen for printing, by Vue.
 struct PagesToPrint {
-  std::array<bool, kViewCount> chosen{};
+  std::array<bool, views::kViewCount> chosen{};
 
-  bool& operator[](Vue v) { return chosen[static_cast<std::size_t>(v)]; }
-  bool operator[](Vue v) const { return chosen[static_cast<std::size_t>(v)]; }
+  bool& operator[](views::Vue v) { return chosen[static_cast<std::size_t>(v)]; }
+  bool operator[](views::Vue v) const { return chosen[static_cast<std::size_t>(v)]; }
   bool none() const;
 };
 

@@ -14,7 +14,7 @@ WindowMakers program_windows() {
           return new typename std::remove_cvref_t<decltype(r)>::WindowType(p, b);
         }...};
       },
-      kViewRows);
+      views::kViewRows);
 }
 
 }  // namespace shell

@@ -5,13 +5,13 @@
 #include <array>
 #include <functional>
 
-#include "shell/view_table.h"
 #include "ui/analysis_window.h"
+#include "views/view_table.h"
 
 namespace shell {
 
 using MakeWindow = std::function<ui::AnalysisWindow*(zelto::StoredPerson&, ui::PersonBoxes&)>;
-using WindowMakers = std::array<MakeWindow, kViewCount>;
+using WindowMakers = std::array<MakeWindow, views::kViewCount>;
 
 // The real character chart, life plan, life trace and year view.
 WindowMakers program_windows();

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QRect>
 
-#include "ui/analysis_window.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -34,7 +33,7 @@ struct Visibilite {
 }  // namespace
 
 struct PaperDressing::State {
-  AnalysisWindow* fenetre = nullptr;
+  QWidget* fenetre = nullptr;
   QWidget* cadre = nullptr;  // what the window's outer size belongs to
   QRect geometrie_cadre;
   QSize taille_fenetre;
@@ -57,13 +56,13 @@ struct PaperDressing::State {
   }
 };
 
-PaperDressing::PaperDressing(AnalysisWindow& fenetre, const PaperLook& tenue)
-    : e_(std::make_unique<State>()) {
+PaperDressing::PaperDressing(QWidget& fenetre, const PaperLook& tenue) : e_(std::make_unique<State>()) {
   State& e = *e_;
   e.fenetre = &fenetre;
 
   // The window's height is its outer height: the workspace frame's when it has one.
-  e.cadre = fenetre.subwindow() ? static_cast<QWidget*>(fenetre.subwindow()) : &fenetre;
+  QMdiSubWindow* const sous_fenetre = qobject_cast<QMdiSubWindow*>(fenetre.parentWidget());
+  e.cadre = sous_fenetre ? static_cast<QWidget*>(sous_fenetre) : &fenetre;
   e.geometrie_cadre = e.cadre->geometry();
   e.taille_fenetre = fenetre.size();
   const int hausse = px(kHausseFenetreTwips);
@@ -141,7 +140,7 @@ QString paper_title(const QString& window, const zelto::PersonRecord& personne) 
       .arg(window, QString::fromStdU32String(personne.prenom), QString::fromStdU32String(personne.nom));
 }
 
-PrintFailure print_dressed(AnalysisWindow& window, const PaperLook& look) {
+PrintFailure print_dressed(QWidget& window, const PaperLook& look) {
   PaperDressing dressed(window, look);
   return document().print_window(window);
 }

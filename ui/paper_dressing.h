@@ -18,8 +18,6 @@ class QWidget;
 
 namespace ui {
 
-class AnalysisWindow;
-
 inline constexpr int kHausseFenetreTwips = 300;
 // 0.6 cm: the windows draw in centimetres, and the move is 0.6 of their unit.
 inline constexpr int kDescenteTwips = 340;
@@ -39,7 +37,7 @@ struct PaperLook {
 // Dresses the window for its lifetime.
 class PaperDressing {
  public:
-  PaperDressing(AnalysisWindow& window, const PaperLook& look);
+  PaperDressing(QWidget& window, const PaperLook& look);
   ~PaperDressing();
   PaperDressing(const PaperDressing&) = delete;
   PaperDressing& operator=(const PaperDressing&) = delete;
@@ -54,6 +52,6 @@ class PaperDressing {
 QString paper_title(const QString& window, const zelto::PersonRecord& personne);
 
 // Dresses the window, adds its image as one page to the running document, undresses it.
-PrintFailure print_dressed(AnalysisWindow& window, const PaperLook& look);
+PrintFailure print_dressed(QWidget& window, const PaperLook& look);
 
 }  // namespace ui

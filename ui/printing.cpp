@@ -71,7 +71,7 @@ class ChoixParDialogue final : public PdfFileChooser {
 
 struct Etat {
   Printers* imprimantes = nullptr;  // nullptr: CUPS
-  QString module;                   // empty: modules/zelto-printers.so beside the program
+  QString module;                   // empty: the printers module beside the program
   std::optional<QString> courante;  // read from the platform on first use
   QString fichier_pdf;
   QString title = QStringLiteral("Zelto Version Pro");
@@ -97,7 +97,7 @@ int resolution_ecran() {
 Printers& imprimantes_du_systeme() {
   static Printers* const imprimantes = [] {
     const QString chemin = etat().module.isEmpty() ? QCoreApplication::applicationDirPath() +
-                                                         QStringLiteral("/modules/zelto-printers.so")
+                                                         QStringLiteral("/" ZELTO_PRINTERS_MODULE)
                                                    : etat().module;
     QLibrary module(chemin);
     using Fabrique = Printers* (*)();

@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "bench/export/generated_people.h"
+#include "cli/batch_export.h"
+#include "cli/export_command.h"
 #include "core/text.h"
-#include "shell/batch_export.h"
-#include "shell/export_command.h"
-#include "shell/people_file.h"
+#include "people/people_file.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ std::string people(int n) {
   std::string octets;
   for (int i = 0; i < n; ++i) {
     const bench_people::GeneratedPerson g = bench_people::tirer(hasard);
-    octets += shell::ligne_personne({g.nom, g.prenom, zelto::from_utf8(std::to_string(g.jour)),
-                                     zelto::from_utf8(std::to_string(g.mois)),
-                                     zelto::from_utf8(std::to_string(g.annee))});
+    octets += people::ligne_personne({g.nom, g.prenom, zelto::from_utf8(std::to_string(g.jour)),
+                                      zelto::from_utf8(std::to_string(g.mois)),
+                                      zelto::from_utf8(std::to_string(g.annee))});
   }
   return octets;
 }
@@ -42,9 +42,9 @@ void BM_ExportParPersonnes(benchmark::State& state) {
     std::ofstream sortie(dossier / "people.jsonl", std::ios::binary);
     std::ostringstream err;
     std::istringstream rien;
-    const int statut = shell::run_export(
+    const int statut = cli::run_export(
         {"--people", entree.string(), "--view", "all", "--today", "2024-03-01"}, rien, sortie, err);
-    if (statut != shell::kExitOk) state.SkipWithError(err.str().c_str());
+    if (statut != cli::kExitOk) state.SkipWithError(err.str().c_str());
   }
   state.counters["people"] = n;
   fs::remove_all(dossier);

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <random>
 
+#include "people/people_file.h"
+#include "people/people_search.h"
 #include "shell/enregistrer.h"
 #include "shell/ouvrir.h"
-#include "shell/people_file.h"
-#include "shell/people_search.h"
 #include "ui/recording_messages.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string fichier_100000() {
   for (int i = 0; i < kPersonnes; ++i) {
     const zelto::Text n = zelto::from_utf8(std::to_string(hasard() % 1000000));
     octets +=
-        shell::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
+        people::ligne_personne({noms[hasard() % 6] + n, prenoms[hasard() % 6] + n, U"05", U"11", U"1975"});
   }
   return octets;
 }
@@ -42,7 +42,7 @@ class Dossier {
     std::string modele = (fs::temp_directory_path() / "zelto-bench-XXXXXX").string();
     if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
     chemin = modele;
-    std::ofstream(chemin / shell::kFichierPersonnes, std::ios::binary) << fichier_100000();
+    std::ofstream(chemin / people::kFichierPersonnes, std::ios::binary) << fichier_100000();
   }
   ~Dossier() { fs::remove_all(chemin); }
   fs::path chemin;
@@ -55,7 +55,7 @@ const Dossier& dossier() {
 
 void BM_LecturePersonnes(benchmark::State& state) {
   for (auto _ : state) {
-    const auto lu = shell::read_people(dossier().chemin);
+    const auto lu = people::read_people(dossier().chemin);
     if (lu.fichier.nombre() != kPersonnes) state.SkipWithError("fichier mal lu");
   }
 }
@@ -64,8 +64,8 @@ BENCHMARK(BM_LecturePersonnes)->Unit(benchmark::kMillisecond);
 // The save command replacing a person in the middle of the file after "Yes": read, question,
 // read again, backup and new file written, flushed and renamed.
 void BM_EnregistrerRemplacement(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().chemin);
-  ui::MemoryBoxes boites(shell::to_input(lu.fichier.personne(kPersonnes / 2)));
+  const auto lu = people::read_people(dossier().chemin);
+  ui::MemoryBoxes boites(people::to_input(lu.fichier.personne(kPersonnes / 2)));
   ui::RecordingMessages messages;
   for (auto _ : state) {
     messages.answers = {true};
@@ -90,7 +90,7 @@ BENCHMARK(BM_EnregistrerAjout)->Unit(benchmark::kMillisecond);
 
 // The items of the list, sorted as the list shows them.
 void BM_ElementsListe(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().chemin);
+  const auto lu = people::read_people(dossier().chemin);
   for (auto _ : state) benchmark::DoNotOptimize(shell::list_items(lu.fichier));
 }
 BENCHMARK(BM_ElementsListe)->Unit(benchmark::kMillisecond);
@@ -99,8 +99,8 @@ class HoteVide final : public shell::PeopleHost {
  public:
   void effacer() override {}
   void fill_boxes(const zelto::PersonInput&) override {}
-  bool is_open(shell::Vue) const override { return false; }
-  void unload(shell::Vue) override {}
+  bool is_open(views::Vue) const override { return false; }
+  void unload(views::Vue) override {}
 };
 
 // The open dialog's load: file read, list built, sorted and shown.
@@ -124,9 +124,9 @@ const char* const kFrappes[] = {"m",       "ma",       "mar",       "mari",     
 
 // The search alone, Qt aside: the rows that one keystroke lets through.
 void BM_RecherchePersonnes(benchmark::State& state) {
-  const auto lu = shell::read_people(dossier().chemin);
+  const auto lu = people::read_people(dossier().chemin);
   const auto elements = shell::list_items(lu.fichier);
-  const shell::PeopleSearch recherche(lu.fichier, elements.ordre);
+  const people::PeopleSearch recherche(lu.fichier, elements.ordre);
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(recherche.rows_matching(zelto::from_utf8(kFrappes[i++ % std::size(kFrappes)])));

@@ -19,7 +19,7 @@ done
 disp=":$(cat "$number")"
 export DISPLAY=$disp QT_QPA_PLATFORM=xcb
 for i in $(seq "$runs"); do
-  printf 'zelto      '; "$build/bench/startup/map_timer" "$build/shell/zelto-window" 2>&1 | grep mapped_ms
+  printf 'zelto      '; "$build/bench/startup/map_timer" "$build/bin/zelto-window" 2>&1 | grep mapped_ms
   printf 'bare       '; "$build/bench/startup/map_timer" "$build/bench/startup/bare_window" 2>&1 | grep mapped_ms
   printf 'bare+text  '; "$build/bench/startup/map_timer" "$build/bench/startup/bare_window" 1238x701 text 2>&1 | grep mapped_ms
 done

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "shell/export_command.h"
+#include "cli/export_command.h"
 
 namespace {
 
-nlohmann::ordered_json exporter(std::vector<std::string> args, int statut_attendu = shell::kExitOk) {
+nlohmann::ordered_json exporter(std::vector<std::string> args, int statut_attendu = cli::kExitOk) {
   std::ostringstream out, err;
-  EXPECT_EQ(shell::run_export(args, out, err), statut_attendu) << err.str();
+  EXPECT_EQ(cli::run_export(args, out, err), statut_attendu) << err.str();
   return out.str().empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(out.str());
 }
 
@@ -60,7 +60,7 @@ TEST(ExportCaractere, NomTropLongRefuse) {
   std::vector<std::string> args = marie();
   args[1] = std::string(1001, 'a');
   std::ostringstream out, err;
-  EXPECT_EQ(shell::run_export(args, out, err), shell::kExitCheck);
+  EXPECT_EQ(cli::run_export(args, out, err), cli::kExitCheck);
   EXPECT_TRUE(out.str().empty());
   EXPECT_EQ(err.str(), "Le prénom est trop long (1000 caractères au plus)\n");
 }

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "tests/support/process_run.h"
+#include "tests/support/process_run_qt.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
   ASSERT_NE(description, std::string::npos);
   const QRegularExpression option("--[a-z][a-z-]*");
   for (const char* commande : {"export", "print"}) {
-    const ProcessRun usage = run_process(ZELTO_PROGRAMME, {commande, "--help"});
+    const ProcessRun usage = run_process(ZELTO_PROGRAMME, std::vector<std::string>{commande, "--help"});
     ASSERT_EQ(usage.status, 0);
     auto it = option.globalMatch(QString::fromStdString(usage.out));
     int options = 0;

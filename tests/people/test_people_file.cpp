@@ -17,9 +17,9 @@
 #include <thread>
 
 #include "dossier_temporaire.h"
-#include "shell/people_file.h"
+#include "people/people_file.h"
 
-namespace shell {
+namespace people {
 namespace {
 
 using people_test::contenu_dossier;
@@ -184,7 +184,7 @@ TEST(FichierPersonnes, RefusDesTextesQueLeFichierNePeutTenir) {
   EXPECT_FALSE(save_refusal({U"Œuvre-d'Été", U"Zoé €\tÿ", U"05", U"", U"abc"}));
 }
 
-TEST(PeopleRead, FichierAbsentOuIlisible) {
+TEST(LecturePersonnes, FichierAbsentOuIlisible) {
   DossierTemporaire d;
   EXPECT_EQ(read_people(d.chemin()).etat, PeopleRead::Etat::Absent);
   EXPECT_EQ(read_people(d / "pas-de-dossier").etat, PeopleRead::Etat::Absent);
@@ -217,7 +217,7 @@ TEST(PeopleRead, FichierAbsentOuIlisible) {
       << fichier.erreur.message;
 }
 
-TEST(PeopleRead, FichierSansDroitDeLecture) {
+TEST(LecturePersonnes, FichierSansDroitDeLecture) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads whatever the permission bits say";
   DossierTemporaire d;
   ecrire_octets(d / "Rovazaru.txt", kFichierWindows);
@@ -813,4 +813,4 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace people

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "shell/export_command.h"
+#include "cli/export_command.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/person_boxes.h"
@@ -107,9 +107,9 @@ TEST_F(FenetrePlan, CalculMontreLeCycleDuJour) {
 TEST_F(FenetrePlan, LaFenetreMontreCeQueLExportImprime) {
   fenetre_.calcul();
   std::ostringstream out, err;
-  ASSERT_EQ(shell::run_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month", "7",
-                               "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
-                              out, err),
+  ASSERT_EQ(cli::run_export({"--first-name", "Anne", "--surname", "Durand", "--day", "15", "--month", "7",
+                             "--year", "1975", "--today", "2024-03-01", "--view", "plan"},
+                            out, err),
             0)
       << err.str();
   const auto doc = nlohmann::ordered_json::parse(out.str());

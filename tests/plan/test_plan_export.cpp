@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "shell/export_command.h"
+#include "cli/export_command.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ nlohmann::ordered_json exporter(std::vector<std::string> extra, const char* mois
                                    "--month",      mois,   "--year",    "1975",   "--today", "2024-03-01"};
   args.insert(args.end(), extra.begin(), extra.end());
   std::ostringstream out, err;
-  EXPECT_EQ(shell::run_export(args, out, err), shell::kExitOk) << err.str();
+  EXPECT_EQ(cli::run_export(args, out, err), cli::kExitOk) << err.str();
   return nlohmann::ordered_json::parse(out.str());
 }
 

@@ -12,14 +12,14 @@
 
 namespace test_impression {
 
-using shell::Vue;
+using views::Vue;
 
-inline QString nom_vue(Vue v) {
+inline QString nom_vue(views::Vue v) {
   switch (v) {
-    case Vue::Caractere: return "Caractère";
-    case Vue::Plan: return "Plan de vie";
-    case Vue::Trace: return "Tracé de vie";
-    case Vue::Annee: return "Année";
+    case views::Vue::Caractere: return "Caractère";
+    case views::Vue::Plan: return "Plan de vie";
+    case views::Vue::Trace: return "Tracé de vie";
+    case views::Vue::Annee: return "Année";
   }
   return {};
 }
@@ -27,32 +27,32 @@ inline QString nom_vue(Vue v) {
 class HoteFactice final : public shell::PrintHost {
  public:
   HoteFactice() {
-    for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
+    for (views::Vue v : {views::Vue::Caractere, views::Vue::Plan, views::Vue::Trace, views::Vue::Annee})
       fenetres[v] = std::make_unique<FenetreEssai>(nom_vue(v), "Marie Dupont");
   }
-  bool is_open(Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
-  void compute_and_show(Vue v, bool cocher) override {
+  bool is_open(views::Vue v) const override { return ouvertes.count(v) && ouvertes.at(v); }
+  void compute_and_show(views::Vue v, bool cocher) override {
     journal << "montrer " + nom_vue(v) + (cocher ? " et cocher" : "");
     ouvertes[v] = true;
     if (cocher) cochees[v] = true;
     fenetres[v]->show();
   }
-  void hide_view(Vue v) override {
+  void hide_view(views::Vue v) override {
     journal << "cacher " + nom_vue(v);
     ouvertes[v] = false;
     fenetres[v]->hide();
   }
-  ui::PrintFailure imprimer(Vue v) override {
+  ui::PrintFailure imprimer(views::Vue v) override {
     journal << "imprimer " + nom_vue(v) + (fenetres[v]->isVisible() ? "" : " (cachée)");
     if (echoue == v) return ui::PrintError{"La fenêtre n'a pas pu s'imprimer."};
     return fenetres[v]->imprimer();
   }
   std::pair<QString, QString> names() const override { return {"Marie", "Dupont"}; }
 
-  std::map<Vue, std::unique_ptr<FenetreEssai>> fenetres;
-  std::map<Vue, bool> ouvertes;
-  std::map<Vue, bool> cochees;
-  std::optional<Vue> echoue;
+  std::map<views::Vue, std::unique_ptr<FenetreEssai>> fenetres;
+  std::map<views::Vue, bool> ouvertes;
+  std::map<views::Vue, bool> cochees;
+  std::optional<views::Vue> echoue;
   QStringList journal;
 };
 

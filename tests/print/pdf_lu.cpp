@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "tests/support/process_run.h"
+#include "tests/support/process_run_qt.h"
 
 namespace test_impression {
 
@@ -31,6 +31,8 @@ QString PdfLu::texte_page(int page) const {
   const QString n = QString::number(page + 1);
   return QString::fromUtf8(lancer("pdftotext", {"-layout", "-f", n, "-l", n, chemin, "-"}));
 }
+
+std::string texte_lu(const QString& chemin) { return lancer("pdftotext", {chemin, "-"}).toStdString(); }
 
 PdfLu lire_pdf(const QString& chemin) {
   PdfLu r;

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace test_impression {
@@ -31,6 +32,9 @@ struct PdfLu {
 };
 
 PdfLu lire_pdf(const QString& chemin);
+
+// The text of the whole file in reading order (pdftotext without -layout).
+std::string texte_lu(const QString& chemin);
 
 // Page `page` (from 0) as an image, `dpi` dots per inch.
 QImage image_page(const QString& chemin, int page, int dpi);

@@ -160,7 +160,7 @@ TEST_F(Cups, AQueueThatRejectsJobsIsReported) {
   EXPECT_FALSE(QFileInfo::exists(sortie2));
 }
 
-TEST_F(Cups, FichierPdfBesideTheQueues) {
+TEST_F(Cups, ThePdfFileBesideTheQueues) {
   QTemporaryDir dossier;
   test_impression::ChoixFactice choix;
   choix.reponse = dossier.filePath("Marie Dupont.pdf");
@@ -177,7 +177,7 @@ TEST_F(Cups, FichierPdfBesideTheQueues) {
 }
 
 TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
-  shell::FMdi f(shell::program_windows(), shell::DataFolder{});
+  shell::FMdi f(shell::program_windows(), people::DataFolder{});
   f.show();
   const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
   for (int i = 0; i < 5; ++i) f.fixer_texte(static_cast<zelto::Champ>(i), textes[i]);
@@ -199,8 +199,8 @@ TEST_F(Cups, TheMainWindowPrintsItsFourWindowsAsOneJob) {
   EXPECT_TRUE(pdf.texte_page(1).contains("Zelto Pro - Plan de vie - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(2).contains("Zelto Pro - Année - Marie Dupont"));
   EXPECT_TRUE(pdf.texte_page(3).contains("Marie Dupont : Tracé de vie"));
-  EXPECT_TRUE(f.is_open(shell::Vue::Caractere));
-  EXPECT_FALSE(f.is_open(shell::Vue::Plan));
+  EXPECT_TRUE(f.is_open(views::Vue::Caractere));
+  EXPECT_FALSE(f.is_open(views::Vue::Plan));
 }
 
 TEST_F(Cups, ZeltoPrintPrintsOnAQueueWithoutADisplay) {

@@ -24,14 +24,14 @@
 namespace {
 
 using shell::FImprimer;
-using shell::Vue;
 using test_impression::ChoixFactice;
 using test_impression::FakePrinters;
 using test_impression::FenetreEssai;
 using test_impression::HoteFactice;
 using test_impression::nom_vue;
+using views::Vue;
 
-class DialogueImprimer : public ::testing::Test {
+class PrintDialog : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
   void TearDown() override {
@@ -67,7 +67,7 @@ class DialogueImprimer : public ::testing::Test {
     QStringList titres;
     for (int p = 0; p < pdf.nombre_pages(); ++p) {
       const QString texte = pdf.texte_page(p);
-      for (Vue v : {Vue::Caractere, Vue::Plan, Vue::Trace, Vue::Annee})
+      for (views::Vue v : {views::Vue::Caractere, views::Vue::Plan, views::Vue::Trace, views::Vue::Annee})
         if (texte.contains("Zelto Pro - " + nom_vue(v) + " - Marie Dupont")) titres << nom_vue(v);
     }
     return titres;
@@ -83,7 +83,7 @@ class DialogueImprimer : public ::testing::Test {
 
 // --- Its controls -----------------------------------------------------------------------------
 
-TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
+TEST_F(PrintDialog, ControlsArePlacedAsDesigned) {
   ouvrir();
   EXPECT_EQ(dialogue->windowTitle(), "Imprimer");
   EXPECT_EQ(dialogue->objectName(), "f_imprimer");
@@ -141,7 +141,7 @@ TEST_F(DialogueImprimer, ControlsArePlacedAsDesigned) {
   EXPECT_GT(enfants.indexOf(c("Check4")), enfants.indexOf(c("Frame2")));
 }
 
-TEST_F(DialogueImprimer, TabGoesFromOkToTheBoxes) {
+TEST_F(PrintDialog, TabGoesFromOkToTheBoxes) {
   ouvrir();
   QStringList ordre;
   QWidget* w = c("OKButton");
@@ -155,7 +155,7 @@ TEST_F(DialogueImprimer, TabGoesFromOkToTheBoxes) {
                                 "Check4", "OKButton"}));
 }
 
-TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
+TEST_F(PrintDialog, ListsThePrintersAndSelectsTheCurrentOne) {
   struct Cas {
     const char* nom;
     QStringList installees;
@@ -196,14 +196,14 @@ TEST_F(DialogueImprimer, ListsThePrintersAndSelectsTheCurrentOne) {
   }
 }
 
-TEST_F(DialogueImprimer, ThePdfFileStaysSelectedWhenItIsCurrent) {
+TEST_F(PrintDialog, ThePdfFileStaysSelectedWhenItIsCurrent) {
   ASSERT_TRUE(ui::select_printer(ui::kFichierPdf));
   ouvrir();
   EXPECT_EQ(c<QComboBox>("cboPrinterList")->currentIndex(), 2);
   EXPECT_EQ(dialogue->imprimante_depart(), "Fichier PDF");
 }
 
-TEST_F(DialogueImprimer, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
+TEST_F(PrintDialog, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
   ouvrir();
   for (const char* nom : {"Check1", "Check2", "Check3", "Check4"})
     EXPECT_FALSE(c<QCheckBox>(nom)->isChecked());
@@ -224,11 +224,11 @@ TEST_F(DialogueImprimer, BoxesAreUntickedAtEachOpeningAndCancelChangesNothing) {
 
 // --- "OK" -------------------------------------------------------------------------------------
 
-TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
+TEST_F(PrintDialog, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
   struct Cas {
     const char* nom;
     std::vector<const char*> cases;
-    std::vector<Vue> deja_ouvertes;
+    std::vector<views::Vue> deja_ouvertes;
     QStringList journal;
     QStringList pages;
   };
@@ -239,16 +239,16 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
        {},
        {"montrer Caractère et cocher", "imprimer Caractère"},
        {"Caractère"}},
-      {"the chart, open", {"Check1"}, {Vue::Caractere}, {"imprimer Caractère"}, {"Caractère"}},
+      {"the chart, open", {"Check1"}, {views::Vue::Caractere}, {"imprimer Caractère"}, {"Caractère"}},
       {"the life plan, closed: shown only while it prints",
        {"Check2"},
        {},
        {"montrer Plan de vie", "imprimer Plan de vie", "cacher Plan de vie"},
        {"Plan de vie"}},
-      {"the life plan, open", {"Check2"}, {Vue::Plan}, {"imprimer Plan de vie"}, {"Plan de vie"}},
+      {"the life plan, open", {"Check2"}, {views::Vue::Plan}, {"imprimer Plan de vie"}, {"Plan de vie"}},
       {"all four, in the order chart, plan, year, trace",
        {"Check4", "Check3", "Check2", "Check1"},
-       {Vue::Annee},
+       {views::Vue::Annee},
        {"montrer Caractère et cocher", "imprimer Caractère", "montrer Plan de vie", "imprimer Plan de vie",
         "cacher Plan de vie", "imprimer Année", "montrer Tracé de vie", "imprimer Tracé de vie",
         "cacher Tracé de vie"},
@@ -260,7 +260,7 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
     hote.ouvertes.clear();
     hote.cochees.clear();
     imprimantes.envois.clear();
-    for (Vue v : x.deja_ouvertes) {
+    for (views::Vue v : x.deja_ouvertes) {
       hote.ouvertes[v] = true;
       hote.fenetres[v]->show();
     }
@@ -278,7 +278,7 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
       EXPECT_EQ(imprimantes.envois[0].title, "Zelto - Marie Dupont");
     }
     // Windows opened for printing only are hidden again and their menu entry not ticked.
-    for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
+    for (views::Vue v : {views::Vue::Plan, views::Vue::Trace, views::Vue::Annee}) {
       const bool avant =
           std::find(x.deja_ouvertes.begin(), x.deja_ouvertes.end(), v) != x.deja_ouvertes.end();
       EXPECT_EQ(hote.is_open(v), avant) << nom_vue(v).toStdString();
@@ -289,7 +289,7 @@ TEST_F(DialogueImprimer, OkPrintsTheTickedWindowsAsTheMainWindowShowsThem) {
   }
 }
 
-TEST_F(DialogueImprimer, TheChosenPrinterPrintsThenTheStartingOneIsCurrentAgain) {
+TEST_F(PrintDialog, TheChosenPrinterPrintsThenTheStartingOneIsCurrentAgain) {
   struct Cas {
     const char* choisie;
     const char* imprimante;
@@ -312,7 +312,7 @@ TEST_F(DialogueImprimer, TheChosenPrinterPrintsThenTheStartingOneIsCurrentAgain)
   }
 }
 
-TEST_F(DialogueImprimer, FichierPdfAsksForAFileAndWritesTheDocumentThere) {
+TEST_F(PrintDialog, ThePdfFileAsksForAFileAndWritesTheDocumentThere) {
   const QString fichier = dossier.filePath("Marie.pdf");
   choix.reponse = fichier;
   ouvrir();
@@ -328,7 +328,7 @@ TEST_F(DialogueImprimer, FichierPdfAsksForAFileAndWritesTheDocumentThere) {
   EXPECT_TRUE(dialogue.isNull());
 }
 
-TEST_F(DialogueImprimer, GivingUpTheFileLeavesTheDialogOpenAndNothingDone) {
+TEST_F(PrintDialog, GivingUpTheFileLeavesTheDialogOpenAndNothingDone) {
   choix.reponse.reset();
   ouvrir();
   cocher({"Check2"});
@@ -342,7 +342,7 @@ TEST_F(DialogueImprimer, GivingUpTheFileLeavesTheDialogOpenAndNothingDone) {
   EXPECT_FALSE(ui::document_running());
 }
 
-TEST_F(DialogueImprimer, NoFileIsAskedWhenNothingIsTicked) {
+TEST_F(PrintDialog, NoFileIsAskedWhenNothingIsTicked) {
   ouvrir();
   choisir("Fichier PDF");
   cliquer("OKButton");
@@ -353,11 +353,11 @@ TEST_F(DialogueImprimer, NoFileIsAskedWhenNothingIsTicked) {
 
 // --- Failures ----------------------------------------------------------------------------------
 
-TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
+TEST_F(PrintDialog, AFailureIsShownAndNothingIsLeftHalfDone) {
   struct Cas {
     const char* nom;
     const char* imprimante;
-    std::optional<Vue> fenetre_en_echec;
+    std::optional<views::Vue> fenetre_en_echec;
     QStringList journal;
     QString message;
   };
@@ -370,7 +370,7 @@ TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
        "L'imprimante « Atelier » refuse."},
       {"the life plan cannot print: the year view is not even tried",
        "Bureau",
-       Vue::Plan,
+       views::Vue::Plan,
        {"montrer Caractère et cocher", "imprimer Caractère", "montrer Plan de vie", "imprimer Plan de vie",
         "cacher Plan de vie"},
        "La fenêtre n'a pas pu s'imprimer."},
@@ -393,15 +393,15 @@ TEST_F(DialogueImprimer, AFailureIsShownAndNothingIsLeftHalfDone) {
     EXPECT_EQ(messages.shown[0].icon, ui::Icon::Exclamation);
     EXPECT_TRUE(imprimantes.envois.empty());
     EXPECT_FALSE(ui::document_running());
-    EXPECT_TRUE(hote.is_open(Vue::Caractere));
-    EXPECT_FALSE(hote.is_open(Vue::Plan));
-    EXPECT_FALSE(hote.fenetres[Vue::Plan]->isVisible());
+    EXPECT_TRUE(hote.is_open(views::Vue::Caractere));
+    EXPECT_FALSE(hote.is_open(views::Vue::Plan));
+    EXPECT_FALSE(hote.fenetres[views::Vue::Plan]->isVisible());
     EXPECT_EQ(ui::current_printer(), "Bureau");
     EXPECT_TRUE(dialogue.isNull());
   }
 }
 
-TEST_F(DialogueImprimer, WithoutAnyPrinterOkWritesThePdfFileTheListShows) {
+TEST_F(PrintDialog, WithoutAnyPrinterOkWritesThePdfFileTheListShows) {
   FakePrinters aucune{{}, ""};
   const QString fichier = dossier.filePath("Sans imprimante.pdf");
   choix.reponse = fichier;

@@ -23,16 +23,16 @@ namespace {
 
 using shell::FImprimer;
 using shell::FMdi;
-using shell::Vue;
+using views::Vue;
 using Appels = std::vector<std::string>;
 
-class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
+class PrintingFromTheMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     f = std::make_unique<FMdi>(
         shell::WindowMakers{shell::fausse_vue("caractere", journal), shell::fausse_vue("plan", journal),
                             shell::fausse_vue("trace", journal), shell::fausse_vue("annee", journal)},
-        shell::DataFolder{"/tmp/zelto-essai/", true});
+        people::DataFolder{"/tmp/zelto-essai/", true});
     f->show();
     const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
     for (int i = 0; i < 5; ++i) f->boite(static_cast<zelto::Champ>(i))->setText(textes[i]);
@@ -54,7 +54,7 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
     ui::control<QPushButton>(d, "OKButton")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  bool montree(Vue v) const {
+  bool montree(views::Vue v) const {
     const ui::AnalysisWindow* w = f->loaded_window(v);
     return w && w->subwindow() && w->subwindow()->isVisible();
   }
@@ -65,14 +65,14 @@ class ImpressionDepuisLaFenetrePrincipale : public ::testing::Test {
   std::unique_ptr<FMdi> f;
 };
 
-TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrintedAndHiddenAgain) {
+TEST_F(PrintingFromTheMainWindow, ClosedWindowsAreComputedShownPrintedAndHiddenAgain) {
   imprimer({"Check2", "Check3", "Check4"});
   EXPECT_TRUE(messages.shown.empty());
   // Unlike the toggles, printing does not run the chart's `calcul` first.
   EXPECT_EQ(journal.prendre(),
             (Appels{"plan.charger", "plan.effacer", "plan.calcul", "annee.charger", "annee.effacer",
                     "annee.calcul", "trace.charger", "trace.effacer", "trace.calcul"}));
-  for (Vue v : {Vue::Plan, Vue::Trace, Vue::Annee}) {
+  for (views::Vue v : {views::Vue::Plan, views::Vue::Trace, views::Vue::Annee}) {
     EXPECT_FALSE(f->is_open(v));
     EXPECT_FALSE(f->coche(v));
     EXPECT_FALSE(montree(v));
@@ -84,26 +84,26 @@ TEST_F(ImpressionDepuisLaFenetrePrincipale, ClosedWindowsAreComputedShownPrinted
   EXPECT_EQ(f->dialogue_impression(), nullptr);
 }
 
-TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChartStaysOpenAndTicked) {
+TEST_F(PrintingFromTheMainWindow, TheChartStaysOpenAndTicked) {
   imprimer({"Check1"});
   EXPECT_EQ(journal.prendre(), (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
-  EXPECT_TRUE(f->is_open(Vue::Caractere));
-  EXPECT_TRUE(f->coche(Vue::Caractere));
-  EXPECT_TRUE(montree(Vue::Caractere));
+  EXPECT_TRUE(f->is_open(views::Vue::Caractere));
+  EXPECT_TRUE(f->coche(views::Vue::Caractere));
+  EXPECT_TRUE(montree(views::Vue::Caractere));
 }
 
-TEST_F(ImpressionDepuisLaFenetrePrincipale, AnOpenWindowPrintsAsItIsAndStaysOpen) {
+TEST_F(PrintingFromTheMainWindow, AnOpenWindowPrintsAsItIsAndStaysOpen) {
   choisir("m_plan");
   journal.prendre();
   imprimer({"Check2"});
   EXPECT_EQ(journal.prendre(), Appels{});
-  EXPECT_TRUE(f->is_open(Vue::Plan));
-  EXPECT_TRUE(f->coche(Vue::Plan));
-  EXPECT_TRUE(montree(Vue::Plan));
+  EXPECT_TRUE(f->is_open(views::Vue::Plan));
+  EXPECT_TRUE(f->coche(views::Vue::Plan));
+  EXPECT_TRUE(montree(views::Vue::Plan));
   EXPECT_EQ(imprimantes.envois.size(), 1u);
 }
 
-TEST_F(ImpressionDepuisLaFenetrePrincipale, TheChosenPrinterPrintsAndTheDefaultComesBack) {
+TEST_F(PrintingFromTheMainWindow, TheChosenPrinterPrintsAndTheDefaultComesBack) {
   imprimer({"Check1"}, "Atelier");
   ASSERT_EQ(imprimantes.envois.size(), 1u);
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "cli/person_options.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
-#include "shell/export_command.h"
 #include "shell/print_command.h"
 #include "ui/printing.h"
 
@@ -22,7 +22,7 @@ struct Sortie {
   std::string err;
 };
 
-class CommandePrint : public ::testing::Test {
+class PrintCommand : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
   void TearDown() override { ui::abandon_document(); }
@@ -57,7 +57,7 @@ class CommandePrint : public ::testing::Test {
   QTemporaryDir dossier;
 };
 
-TEST_F(CommandePrint, AllFourWindowsInOneJobInThePrintDialogsOrder) {
+TEST_F(PrintCommand, AllFourWindowsInOneJobInThePrintDialogsOrder) {
   const Sortie s = lancer(marie({"--pdf", pdf("tout.pdf")}));
   EXPECT_EQ(s.statut, 0) << s.err;
   EXPECT_EQ(s.err, "");
@@ -67,7 +67,7 @@ TEST_F(CommandePrint, AllFourWindowsInOneJobInThePrintDialogsOrder) {
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "nothing left behind";
 }
 
-TEST_F(CommandePrint, ViewsChoseWhatPrints) {
+TEST_F(PrintCommand, ViewsChoseWhatPrints) {
   struct Cas {
     const char* vues;
     QStringList pages;
@@ -86,7 +86,7 @@ TEST_F(CommandePrint, ViewsChoseWhatPrints) {
   }
 }
 
-TEST_F(CommandePrint, TheYearsShownCanBeChosen) {
+TEST_F(PrintCommand, TheYearsShownCanBeChosen) {
   const Sortie s = lancer(marie(
       {"--view", "plan,annee", "--first-year", "2000", "--shown-year", "2030", "--pdf", pdf("annees.pdf")}));
   ASSERT_EQ(s.statut, 0) << s.err;
@@ -98,7 +98,7 @@ TEST_F(CommandePrint, TheYearsShownCanBeChosen) {
   EXPECT_EQ(lu.trouver(1, "2031").size(), 1u);
 }
 
-TEST_F(CommandePrint, OnAnInstalledPrinter) {
+TEST_F(PrintCommand, OnAnInstalledPrinter) {
   const Sortie s = lancer(marie({"--view", "caractere", "--printer", "Atelier"}));
   ASSERT_EQ(s.statut, 0) << s.err;
   ASSERT_EQ(imprimantes.envois.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(CommandePrint, OnAnInstalledPrinter) {
   EXPECT_EQ(titres(imprimantes.envois[0].fichier.toStdString()), QStringList({"caractere"}));
 }
 
-TEST_F(CommandePrint, ExitStatusesAndMessages) {
+TEST_F(PrintCommand, ExitStatusesAndMessages) {
   imprimantes.refusees = {"Atelier"};
   const std::string absent = pdf("absent/x.pdf");
   struct Cas {
@@ -161,7 +161,7 @@ namespace {
 
 // The text of the whole job, as a PDF reader extracts it, for three people against the text
 // recorded from an earlier build: the four windows print the same captions and values.
-TEST_F(CommandePrint, TheJobsTextIsAsRecorded) {
+TEST_F(PrintCommand, TheJobsTextIsAsRecorded) {
   struct Cas {
     const char* fixture;
     std::vector<std::string> personne;
@@ -184,7 +184,7 @@ TEST_F(CommandePrint, TheJobsTextIsAsRecorded) {
     const Sortie s = lancer(args);
     ASSERT_EQ(s.statut, 0) << s.err;
     const QByteArray texte =
-        test_impression::lancer("pdftotext", {QString::fromStdString(pdf("job.pdf")), "-"});
+        QByteArray::fromStdString(test_impression::texte_lu(QString::fromStdString(pdf("job.pdf"))));
     QFile attendu(QStringLiteral(ZELTO_FIXTURES "/print_text/") + c.fixture);
     ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
     EXPECT_EQ(texte, attendu.readAll());

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/support/process_run.h"
+#include "tests/support/process_run_qt.h"
 
 namespace {
 

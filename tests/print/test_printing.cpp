@@ -54,7 +54,7 @@ class Coins {
   }
 };
 
-class Impression : public ::testing::Test {
+class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dossier.isValid());
@@ -76,12 +76,12 @@ class Impression : public ::testing::Test {
 
 // --- The printer list and the current printer -------------------------------------------
 
-TEST_F(Impression, TheListIsTheInstalledPrintersThenThePdfFile) {
+TEST_F(Printing, TheListIsTheInstalledPrintersThenThePdfFile) {
   EXPECT_EQ(ui::printer_list(), QStringList({"Bureau", "Atelier", "Atelier", "Fichier PDF"}));
   EXPECT_EQ(ui::current_printer(), "Bureau");
 }
 
-TEST_F(Impression, WithoutDefaultPrinterNoneIsCurrent) {
+TEST_F(Printing, WithoutDefaultPrinterNoneIsCurrent) {
   FakePrinters sans_defaut{{"Bureau"}, ""};
   EXPECT_EQ(ui::current_printer(), "");
   FakePrinters aucune{{}, ""};
@@ -89,7 +89,7 @@ TEST_F(Impression, WithoutDefaultPrinterNoneIsCurrent) {
   EXPECT_EQ(ui::current_printer(), "");
 }
 
-TEST_F(Impression, SelectPrinterTakesOnlyAnExactName) {
+TEST_F(Printing, SelectPrinterTakesOnlyAnExactName) {
   struct Cas {
     const char* nom;
     bool trouve;
@@ -113,7 +113,7 @@ TEST_F(Impression, SelectPrinterTakesOnlyAnExactName) {
   }
 }
 
-TEST_F(Impression, AnUnknownNameNeverReachesAnotherPrinter) {
+TEST_F(Printing, AnUnknownNameNeverReachesAnotherPrinter) {
   ASSERT_TRUE(ui::select_printer("Atelier"));
   EXPECT_FALSE(ui::select_printer("Salle 2"));
   QLabel page("Zelto");
@@ -124,7 +124,7 @@ TEST_F(Impression, AnUnknownNameNeverReachesAnotherPrinter) {
   EXPECT_EQ(imprimantes.envois[0].imprimante, "Atelier");
 }
 
-TEST(NomDuFichierPdf, IsTheNamesInTheDocumentsFolder) {
+TEST(PdfFileName, IsTheNamesInTheDocumentsFolder) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   ASSERT_FALSE(documents.isEmpty());
   struct Cas {
@@ -150,7 +150,7 @@ TEST(NomDuFichierPdf, IsTheNamesInTheDocumentsFolder) {
 
 // The file dialog asks before replacing the name as typed; ".pdf" is added afterwards, so a
 // file of the completed name is asked about here and never replaced silently.
-TEST(NomDuFichierPdf, CompletedNameOfAnExistingFileIsAskedAbout) {
+TEST(PdfFileName, CompletedNameOfAnExistingFileIsAskedAbout) {
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   QFile existant(dossier.filePath("rapport.pdf"));
@@ -188,7 +188,7 @@ TEST(NomDuFichierPdf, CompletedNameOfAnExistingFileIsAskedAbout) {
 
 // --- Pages --------------------------------------------------------------------------------
 
-TEST_F(Impression, OneDocumentHoldsEveryPageOnA4Landscape) {
+TEST_F(Printing, OneDocumentHoldsEveryPageOnA4Landscape) {
   choisir_pdf(chemin("un.pdf"));
   QLabel premiere("Premiere page");
   premiere.resize(300, 100);
@@ -214,7 +214,7 @@ TEST_F(Impression, OneDocumentHoldsEveryPageOnA4Landscape) {
   EXPECT_TRUE(pdf.texte_page(2).contains("Anne Durand : Tracé de vie"));
 }
 
-TEST_F(Impression, AWindowIsScaledToFitKeepingItsProportions) {
+TEST_F(Printing, AWindowIsScaledToFitKeepingItsProportions) {
   // Qt sets a PDF page in whole points: A4 landscape is 842 x 595 points and 10 mm margins
   // are 28 points, leaving 786 x 539 points, which Qt counts as 1049 x 719 pixels at 96 per
   // inch, after a margin of 37 pixels (27.75 points). A window of w x h pixels is scaled by
@@ -261,7 +261,7 @@ TEST_F(Impression, AWindowIsScaledToFitKeepingItsProportions) {
   }
 }
 
-TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
+TEST_F(Printing, TextKeepsItsTabStopsInAFixedPitchFont) {
   choisir_pdf(chemin("colonnes.pdf"));
   // Tab stops every 36 points from the left margin (27.75 points, see above): the columns
   // start at 27.75, 63.75 and 99.75 points whatever the length of what comes before.
@@ -290,7 +290,7 @@ TEST_F(Impression, TextKeepsItsTabStopsInAFixedPitchFont) {
   EXPECT_NEAR(haut("80") - haut("12"), pas, 0.5);
 }
 
-TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
+TEST_F(Printing, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
   choisir_pdf(chemin("long.pdf"));
   QString texte;
   for (int i = 1; i <= 150; ++i)
@@ -318,7 +318,7 @@ TEST_F(Impression, LongTextRunsOverPagesWithoutLosingOrCuttingALine) {
   EXPECT_EQ(suivante, 151);
 }
 
-TEST_F(Impression, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
+TEST_F(Printing, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
   ASSERT_TRUE(ui::select_printer("Atelier"));
   ui::set_document_title("Zelto - Anne Durand");
   QLabel page("Zelto");
@@ -336,7 +336,7 @@ TEST_F(Impression, OnAPrinterTheDocumentIsSentOnceAtTheEnd) {
   EXPECT_NEAR(pdf.pages[0].height(), kA4Court, 1.0);
 }
 
-TEST_F(Impression, NothingIsSentWithoutPages) {
+TEST_F(Printing, NothingIsSentWithoutPages) {
   ui::document();
   EXPECT_FALSE(ui::finish_document());
   EXPECT_FALSE(ui::finish_document());  // none runs any more
@@ -345,7 +345,7 @@ TEST_F(Impression, NothingIsSentWithoutPages) {
 
 // --- Failures -------------------------------------------------------------------------------
 
-TEST_F(Impression, FailuresAreFrenchMessages) {
+TEST_F(Printing, FailuresAreFrenchMessages) {
   const QString introuvable = chemin("pas/de/dossier/x.pdf");
   struct Cas {
     const char* nom;
@@ -398,7 +398,7 @@ TEST_F(Impression, FailuresAreFrenchMessages) {
   }
 }
 
-TEST_F(Impression, ARefusedDocumentIsReported) {
+TEST_F(Printing, ARefusedDocumentIsReported) {
   imprimantes.refusees = {"Atelier"};
   ASSERT_TRUE(ui::select_printer("Atelier"));
   QLabel page("Zelto");
@@ -409,7 +409,7 @@ TEST_F(Impression, ARefusedDocumentIsReported) {
   EXPECT_EQ(e->message, "L'imprimante « Atelier » refuse.");
 }
 
-TEST_F(Impression, AnAbandonedDocumentLeavesTheFileAsItWas) {
+TEST_F(Printing, AnAbandonedDocumentLeavesTheFileAsItWas) {
   const QString fichier = chemin("ancien.pdf");
   {
     QFile f(fichier);
@@ -425,7 +425,7 @@ TEST_F(Impression, AnAbandonedDocumentLeavesTheFileAsItWas) {
   EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList({"ancien.pdf"}));  // no stray file
 }
 
-TEST_F(Impression, ADocumentIsForThePrinterCurrentWhenItStarted) {
+TEST_F(Printing, ADocumentIsForThePrinterCurrentWhenItStarted) {
   ASSERT_TRUE(ui::select_printer("Atelier"));
   QLabel page("Zelto");
   page.resize(200, 50);

@@ -36,7 +36,7 @@ zelto::PersonInput saisie(const char* prenom, const char* nom, const char* jour,
           zelto::from_utf8(annee)};
 }
 
-class VuesImprimees : public ::testing::Test {
+class PrintedViews : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dossier.isValid());
@@ -107,7 +107,7 @@ class PagePeinte {
   double gauche_;
 };
 
-TEST_F(VuesImprimees, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
+TEST_F(PrintedViews, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
   // Typed with blanks around; the check stores them trimmed.
   calculer_la_personne(saisie("  Hélène ", " Durand  ", "3", "11", "1982"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
@@ -137,7 +137,7 @@ TEST_F(VuesImprimees, TheTitleIsTheStoredNamesTrimmedWithOneBlank) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VuesImprimees, EveryWindowIsAsItWasAfterPrinting) {
+TEST_F(PrintedViews, EveryWindowIsAsItWasAfterPrinting) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
   plan->calcul();
@@ -155,7 +155,7 @@ TEST_F(VuesImprimees, EveryWindowIsAsItWasAfterPrinting) {
   EXPECT_EQ(lire_pdf(fichier).nombre_pages(), 5);
 }
 
-TEST_F(VuesImprimees, AFailedPrintingLeavesTheWindowAsItWas) {
+TEST_F(PrintedViews, AFailedPrintingLeavesTheWindowAsItWas) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   test_impression::FakePrinters aucune{{}, ""};
   const auto avant = relever(*caractere);
@@ -164,7 +164,7 @@ TEST_F(VuesImprimees, AFailedPrintingLeavesTheWindowAsItWas) {
   EXPECT_EQ(relever(*caractere), avant);
 }
 
-TEST_F(VuesImprimees, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
+TEST_F(PrintedViews, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
   // M4 A1 R9 I9 E5 D4 U3 P7 O6 N5 T2: no letter is worth 8, a karma.
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   QLabel* rouge = nullptr;
@@ -197,7 +197,7 @@ TEST_F(VuesImprimees, TheChartPrintsWhiteWithItsKarmaRedAndItsGreyRows) {
   EXPECT_TRUE(rouge_imprime) << rouge->objectName().toStdString();
 }
 
-TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButtons) {
+TEST_F(PrintedViews, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButtons) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
   plan->calcul();
@@ -236,7 +236,7 @@ TEST_F(VuesImprimees, ThePlanAndTheYearPrintOnWhiteWithPaleValueCellsAndNoButton
   }
 }
 
-TEST_F(VuesImprimees, ThePlanPrintsAndKeepsTheBirthdayShiftOfAnAutumnBirth) {
+TEST_F(PrintedViews, ThePlanPrintsAndKeepsTheBirthdayShiftOfAnAutumnBirth) {
   // Born in November: the birthday rows stand 1 cm (567 twips) right of their column.
   calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
   auto* plan = ajouter(new plan::FPlan(personne, boxes));
@@ -257,7 +257,7 @@ TEST_F(VuesImprimees, ThePlanPrintsAndKeepsTheBirthdayShiftOfAnAutumnBirth) {
   EXPECT_EQ(relever(*plan), avant);
 }
 
-TEST_F(VuesImprimees, TheYearViewPrintsTheYearItShows) {
+TEST_F(PrintedViews, TheYearViewPrintsTheYearItShows) {
   calculer_la_personne(saisie("Marie", "Dupont", "12", "7", "1975"));
   auto* annee = ajouter(new annee::FAnnee(personne, boxes));
   annee->annee_suivante();
@@ -270,7 +270,7 @@ TEST_F(VuesImprimees, TheYearViewPrintsTheYearItShows) {
   EXPECT_EQ(annee->annee_affichee(), 2028);
 }
 
-TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
+TEST_F(PrintedViews, TheLifeTracePrintsItsTitleLineThenItsReport) {
   calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
   auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();
@@ -304,7 +304,7 @@ TEST_F(VuesImprimees, TheLifeTracePrintsItsTitleLineThenItsReport) {
   }
 }
 
-TEST_F(VuesImprimees, AnEmptyReportPrintsTheTitleLineAlone) {
+TEST_F(PrintedViews, AnEmptyReportPrintsTheTitleLineAlone) {
   calculer_la_personne(saisie("Anne", "Durand", "3", "11", "1982"));
   auto* trace = ajouter(new trace::FTrace(personne, boxes));
   trace->calcul();

@@ -24,7 +24,7 @@ QStringList lignes_affichees(const FAide& aide) {
 TEST(Definitions, FenetresCommeDessinees) {
   const QColor face = QApplication::palette().color(QPalette::Button);
   const struct {
-    Vue vue;
+    views::Vue vue;
     const char* nom;
     const char* title;
     QSize taille;  // client size, twips / 15
@@ -32,10 +32,10 @@ TEST(Definitions, FenetresCommeDessinees) {
     QRect texte;  // text box
     int lignes;
   } cas[] = {
-      {Vue::Caractere, "f_aide", "Caractère", {816, 536}, Qt::white, {0, 328, 817, 209}, 21},
-      {Vue::Plan, "f_aide2", "Plan de vie", {816, 534}, Qt::white, {0, 24, 817, 513}, 20},
-      {Vue::Trace, "f_aide3", "Tracé de vie", {816, 536}, face, {0, 24, 817, 513}, 13},
-      {Vue::Annee, "f_aide4", "Année", {815, 536}, face, {0, 24, 817, 513}, 15},
+      {views::Vue::Caractere, "f_aide", "Caractère", {816, 536}, Qt::white, {0, 328, 817, 209}, 21},
+      {views::Vue::Plan, "f_aide2", "Plan de vie", {816, 534}, Qt::white, {0, 24, 817, 513}, 20},
+      {views::Vue::Trace, "f_aide3", "Tracé de vie", {816, 536}, face, {0, 24, 817, 513}, 13},
+      {views::Vue::Annee, "f_aide4", "Année", {815, 536}, face, {0, 24, 817, 513}, 15},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -69,28 +69,29 @@ TEST(Definitions, FenetresCommeDessinees) {
 
 TEST(Definitions, LignesDontLesBlancsComptent) {
   const struct {
-    Vue vue;
+    views::Vue vue;
     int ligne;  // from 1
     const char* texte;
   } cas[] = {
-      {Vue::Caractere, 1, "Inclusion : Répartition des lettres en fonction de leur valeur numérologique :"},
-      {Vue::Caractere, 11, ""},
-      {Vue::Caractere, 15, "Facilité : 9 -  Difficulté"},
-      {Vue::Caractere, 16, ""},
-      {Vue::Caractere, 21, "1ère voyelle : 1ère voyelle du prénom"},
-      {Vue::Plan, 19, "Cycle des anciens : Année de naissance x  années de vie"},
-      {Vue::Plan, 20, "Arcane de l'âge : Âge + Année personnelle"},
-      {Vue::Trace, 11,
+      {views::Vue::Caractere, 1,
+       "Inclusion : Répartition des lettres en fonction de leur valeur numérologique :"},
+      {views::Vue::Caractere, 11, ""},
+      {views::Vue::Caractere, 15, "Facilité : 9 -  Difficulté"},
+      {views::Vue::Caractere, 16, ""},
+      {views::Vue::Caractere, 21, "1ère voyelle : 1ère voyelle du prénom"},
+      {views::Vue::Plan, 19, "Cycle des anciens : Année de naissance x  années de vie"},
+      {views::Vue::Plan, 20, "Arcane de l'âge : Âge + Année personnelle"},
+      {views::Vue::Trace, 11,
        "Cycle de réalisation : Individialisation - Association - Expression - Travail - Liberté - "
        "Responsabilité - Intériorisation "},
-      {Vue::Trace, 12, "- Matérialisation - Accumulation"},
-      {Vue::Annee, 5,
+      {views::Vue::Trace, 12, "- Matérialisation - Accumulation"},
+      {views::Vue::Annee, 5,
        "Apogées ou trimestres : Les 4 périodes de l'année déterminées par addition des jours de naissance, "
        "mois de "},
-      {Vue::Annee, 8, "des point d'alertes donnés pour l'année. "},
-      {Vue::Annee, 10, "changement) "},
-      {Vue::Annee, 12, "changement) "},
-      {Vue::Annee, 13,
+      {views::Vue::Annee, 8, "des point d'alertes donnés pour l'année. "},
+      {views::Vue::Annee, 10, "changement) "},
+      {views::Vue::Annee, 12, "changement) "},
+      {views::Vue::Annee, 13,
        "Ambiance = Année + Mois + Sous-cycle (les chiffres entre parenthèses donnent le jour de changement)"},
   };
   for (const auto& c : cas) {
@@ -103,7 +104,7 @@ TEST(Definitions, LignesDontLesBlancsComptent) {
 }
 
 TEST(Definitions, LegendeDuCaractere) {
-  FAide aide(Vue::Caractere);
+  FAide aide(views::Vue::Caractere);
   const struct {
     const char* nom;
     int top;
@@ -168,7 +169,7 @@ TEST(Definitions, LegendeDuCaractere) {
 }
 
 TEST(Definitions, CaractereCentreeSurLEcran) {
-  FAide aide(Vue::Caractere);
+  FAide aide(views::Vue::Caractere);
   const QRect ecran = QApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(std::abs(aide.geometry().center().x() - ecran.center().x()), 1);
   EXPECT_LE(std::abs(aide.geometry().center().y() - ecran.center().y()), 1);

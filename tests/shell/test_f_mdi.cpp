@@ -68,7 +68,7 @@ struct Fabrique {
 class FenetrePrincipale : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(fabrique.vues(), DataFolder{donnees.path() + "/", true});
+    f = std::make_unique<FMdi>(fabrique.vues(), people::DataFolder{donnees.path().toStdString() + "/", true});
     f->show();
   }
   void TearDown() override {
@@ -94,12 +94,12 @@ class FenetrePrincipale : public ::testing::Test {
   QAction* entree(const char* nom) const { return f->findChild<QAction*>(nom); }
 
   // Shown in the workspace: loaded and its frame not hidden.
-  bool montree(Vue v) const {
+  bool montree(views::Vue v) const {
     const ui::AnalysisWindow* w = f->loaded_window(v);
     return w && w->subwindow() && w->subwindow()->isVisible();
   }
   // The flag and the tick agree, and say `etat`.
-  void attendre_ouvert(Vue v, bool etat) const {
+  void attendre_ouvert(views::Vue v, bool etat) const {
     EXPECT_EQ(f->is_open(v), etat);
     EXPECT_EQ(f->coche(v), etat);
     EXPECT_EQ(montree(v), etat);
@@ -268,7 +268,7 @@ TEST_F(FenetrePrincipale, BoiteVideRienNeSeFaitSaufLeMessage) {
     }
   }
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
-  for (Vue v : kVues) {
+  for (views::Vue v : views::kVues) {
     EXPECT_EQ(f->loaded_window(v), nullptr);
     attendre_ouvert(v, false);
   }
@@ -289,18 +289,18 @@ TEST_F(FenetrePrincipale, CaractereTroisFoisMontreCacheMontre) {
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
-  attendre_ouvert(Vue::Caractere, true);
-  ui::AnalysisWindow* premiere = f->loaded_window(Vue::Caractere);
+  attendre_ouvert(views::Vue::Caractere, true);
+  ui::AnalysisWindow* premiere = f->loaded_window(views::Vue::Caractere);
 
   cliquer("Command2");  // hidden, not unloaded, nothing recomputed
   EXPECT_EQ(fabrique.journal.prendre(), Appels{});
-  attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
+  attendre_ouvert(views::Vue::Caractere, false);
+  EXPECT_EQ(f->loaded_window(views::Vue::Caractere), premiere);
 
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
-  attendre_ouvert(Vue::Caractere, true);
-  EXPECT_EQ(f->loaded_window(Vue::Caractere), premiere);
+  attendre_ouvert(views::Vue::Caractere, true);
+  EXPECT_EQ(f->loaded_window(views::Vue::Caractere), premiere);
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -308,22 +308,22 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
   marie();
   const struct {
     const char* bouton;
-    Vue vue;
+    views::Vue vue;
     Appels appels;
   } cas[] = {
       {"Command3",
-       Vue::Plan,
+       views::Vue::Plan,
        {"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}},
-      {"Command8", Vue::Trace, {"caractere.calcul", "trace.charger", "trace.effacer", "trace.calcul"}},
-      {"Command7", Vue::Annee, {"caractere.calcul", "annee.charger", "annee.effacer", "annee.calcul"}},
+      {"Command8", views::Vue::Trace, {"caractere.calcul", "trace.charger", "trace.effacer", "trace.calcul"}},
+      {"Command7", views::Vue::Annee, {"caractere.calcul", "annee.charger", "annee.effacer", "annee.calcul"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.bouton);
     cliquer(c.bouton);
     EXPECT_EQ(fabrique.journal.prendre(), c.appels);
     attendre_ouvert(c.vue, true);
-    attendre_ouvert(Vue::Caractere, false);  // computed, loaded, never shown
-    EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
+    attendre_ouvert(views::Vue::Caractere, false);  // computed, loaded, never shown
+    EXPECT_NE(f->loaded_window(views::Vue::Caractere), nullptr);
   }
   EXPECT_EQ(fabrique.personnes_du_trace, std::vector<std::string>{"Marie Dupont 12/7/1975"});
 }
@@ -331,13 +331,13 @@ TEST_F(FenetrePrincipale, LesAutresFenetresFontCalculerLeCaractereSansLeMontrer)
 TEST_F(FenetrePrincipale, LeMenuAffichageBasculeCommeLesBoutonsEtSaCocheSuitLeDrapeau) {
   marie();
   choisir("m_plan");
-  attendre_ouvert(Vue::Plan, true);
+  attendre_ouvert(views::Vue::Plan, true);
   choisir("m_plan");
-  attendre_ouvert(Vue::Plan, false);
+  attendre_ouvert(views::Vue::Plan, false);
   cliquer("Command3");
-  attendre_ouvert(Vue::Plan, true);
+  attendre_ouvert(views::Vue::Plan, true);
   choisir("m_plan");
-  attendre_ouvert(Vue::Plan, false);
+  attendre_ouvert(views::Vue::Plan, false);
   // Each window made once, however often it is shown and hidden.
   const Appels appels = fabrique.journal.prendre();
   EXPECT_EQ(std::count(appels.begin(), appels.end(), "plan.charger"), 1);
@@ -364,7 +364,7 @@ TEST_F(FenetrePrincipale, UnControleEchoueLaFenetreSOuvreQuandMemeEtLeFocusVaDan
   }
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.charger", "caractere.calcul", "plan.charger", "plan.effacer", "plan.calcul"}));
-  attendre_ouvert(Vue::Plan, true);
+  attendre_ouvert(views::Vue::Plan, true);
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text4));
 }
 
@@ -379,7 +379,7 @@ TEST_F(FenetrePrincipale, LeTraceCalculeAvecCeQueLeControleAStocke) {
   EXPECT_EQ(messages.shown[0].text, "Jour incorrect");
   EXPECT_EQ(fabrique.personnes_du_trace,
             (std::vector<std::string>{"Marie Dupont 12/7/1975", "Jean Martin 12/7/1975"}));
-  attendre_ouvert(Vue::Trace, true);
+  attendre_ouvert(views::Vue::Trace, true);
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text3));
 }
 
@@ -392,8 +392,8 @@ TEST_F(FenetrePrincipale, CalculerLaisseLAnneeMontrerLaPersonnePrecedente) {
   saisir("Jean", "Martin", "3", "1", "2000");
   cliquer("Command5");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
-  attendre_ouvert(Vue::Annee, true);
-  attendre_ouvert(Vue::Caractere, true);
+  attendre_ouvert(views::Vue::Annee, true);
+  attendre_ouvert(views::Vue::Caractere, true);
 }
 
 TEST_F(FenetrePrincipale, CalculerMontreLeCaractereCacheEtRecalculeLePlanOuvert) {
@@ -406,13 +406,13 @@ TEST_F(FenetrePrincipale, CalculerMontreLeCaractereCacheEtRecalculeLePlanOuvert)
   cliquer("Command5");
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.effacer", "caractere.calcul", "plan.effacer", "plan.calcul"}));
-  attendre_ouvert(Vue::Caractere, true);
-  attendre_ouvert(Vue::Plan, true);
+  attendre_ouvert(views::Vue::Caractere, true);
+  attendre_ouvert(views::Vue::Plan, true);
 
   cliquer("Command3");  // the life plan hidden: "Calculer" leaves it
   cliquer("Command5");
   EXPECT_EQ(fabrique.journal.prendre(), (Appels{"caractere.effacer", "caractere.calcul"}));
-  attendre_ouvert(Vue::Plan, false);
+  attendre_ouvert(views::Vue::Plan, false);
 }
 
 // ---- Fermer, close box, Quitter ----
@@ -426,7 +426,7 @@ TEST_F(FenetrePrincipale, FermerVideLesBoitesEtDechargeLesFenetresOuvertesDansLO
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(f->boite(static_cast<Champ>(i))->text().isEmpty());
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.decharge", "plan.decharge", "annee.decharge", "trace.decharge"}));
-  for (Vue v : kVues) {
+  for (views::Vue v : views::kVues) {
     attendre_ouvert(v, false);
     EXPECT_EQ(f->loaded_window(v), nullptr);
   }
@@ -443,9 +443,9 @@ TEST_F(FenetrePrincipale, FermerNeToucheNiAuxFenetresCacheesNiAuCaractereCalcule
 
   choisir("m_femer");
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"plan.decharge"});
-  EXPECT_NE(f->loaded_window(Vue::Caractere), nullptr);
-  EXPECT_NE(f->loaded_window(Vue::Annee), nullptr);
-  for (Vue v : kVues) attendre_ouvert(v, false);
+  EXPECT_NE(f->loaded_window(views::Vue::Caractere), nullptr);
+  EXPECT_NE(f->loaded_window(views::Vue::Annee), nullptr);
+  for (views::Vue v : views::kVues) attendre_ouvert(v, false);
 }
 
 TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
@@ -454,25 +454,25 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureDechargeEtEfface) {
   cliquer("Command3");
   fabrique.journal.prendre();
 
-  f->loaded_window(Vue::Caractere)->subwindow()->close();
+  f->loaded_window(views::Vue::Caractere)->subwindow()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(fabrique.journal.prendre(), Appels{"caractere.decharge"});
-  attendre_ouvert(Vue::Caractere, false);
-  EXPECT_EQ(f->loaded_window(Vue::Caractere), nullptr);
-  attendre_ouvert(Vue::Plan, true);
+  attendre_ouvert(views::Vue::Caractere, false);
+  EXPECT_EQ(f->loaded_window(views::Vue::Caractere), nullptr);
+  attendre_ouvert(views::Vue::Plan, true);
 
   // The next toggle loads it afresh.
   cliquer("Command2");
   EXPECT_EQ(fabrique.journal.prendre(),
             (Appels{"caractere.charger", "caractere.effacer", "caractere.calcul"}));
-  attendre_ouvert(Vue::Caractere, true);
+  attendre_ouvert(views::Vue::Caractere, true);
 }
 
 TEST_F(FenetrePrincipale, QuitterFermeToutSansQuestion) {
   marie();
   cliquer("Command2");
   choisir("m_def_caractere");
-  QPointer<FAide> aide = f->definitions(Vue::Caractere);
+  QPointer<FAide> aide = f->definitions(views::Vue::Caractere);
   ASSERT_TRUE(aide && aide->isVisible());
   choisir("m_quitter");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -505,12 +505,12 @@ TEST_F(FenetrePrincipale, ImprimerControleDAbordPuisOuvreLeDialogueUneSeuleFois)
 TEST_F(FenetrePrincipale, UneFenetreDeDefinitionsParVueAmeneeDevant) {
   const struct {
     const char* entree;
-    Vue vue;
+    views::Vue vue;
     const char* nom;
-  } cas[] = {{"m_def_caractere", Vue::Caractere, "f_aide"},
-             {"m_def_plandevie", Vue::Plan, "f_aide2"},
-             {"m_def_tracedevie", Vue::Trace, "f_aide3"},
-             {"m_def_annees", Vue::Annee, "f_aide4"}};
+  } cas[] = {{"m_def_caractere", views::Vue::Caractere, "f_aide"},
+             {"m_def_plandevie", views::Vue::Plan, "f_aide2"},
+             {"m_def_tracedevie", views::Vue::Trace, "f_aide3"},
+             {"m_def_annees", views::Vue::Annee, "f_aide4"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     choisir(c.entree);
@@ -528,17 +528,17 @@ TEST_F(FenetrePrincipale, UneFenetreDeDefinitionsParVueAmeneeDevant) {
 
 TEST_F(FenetrePrincipale, UneFenetreDeDefinitionsFermeeRepartDuTexteFixe) {
   choisir("m_def_annees");
-  QPointer<FAide> aide = f->definitions(Vue::Annee);
+  QPointer<FAide> aide = f->definitions(views::Vue::Annee);
   auto* texte = aide->findChild<QPlainTextEdit*>("Text1");
   texte->setPlainText("tapé par l'utilisateur");
   aide->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(aide.isNull());
-  EXPECT_EQ(f->definitions(Vue::Annee), nullptr);
+  EXPECT_EQ(f->definitions(views::Vue::Annee), nullptr);
 
   choisir("m_def_annees");
-  ASSERT_NE(f->definitions(Vue::Annee), nullptr);
-  EXPECT_TRUE(f->definitions(Vue::Annee)
+  ASSERT_NE(f->definitions(views::Vue::Annee), nullptr);
+  EXPECT_TRUE(f->definitions(views::Vue::Annee)
                   ->findChild<QPlainTextEdit*>("Text1")
                   ->toPlainText()
                   .startsWith("Année universelle : Vibration de l'année civile\n"));
@@ -555,7 +555,7 @@ TEST_F(FenetrePrincipale, APropos) {
 // The life trace, the lowest window (800 twips down, 9960 high), shows whole under the
 // strip (25 px) when the screen has room: 25 + 53 + 664 = 742 px of client area, with the
 // workspace's border; the width stays the designed 1238 px, which every window fits.
-TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
+TEST(TailleFenetrePrincipale, ChaqueFenetreEntiereQuandLEcranALaPlace) {
   struct Cas {
     const char* ecran;
     QSize disponible;
@@ -581,7 +581,7 @@ TEST(TailleFenetrePrincipale, EveryWindowShowsWholeWhereTheScreenHasRoom) {
 }
 
 // The window icon is drawn at the size it is shown in device pixels, never enlarged.
-TEST(IconeProgramme, DrawnAtEveryScale) {
+TEST(IconeProgramme, DessineeATouteEchelle) {
   const QIcon icone = program_icon();
   for (const qreal echelle : {1.0, 1.25, 1.5, 2.0}) {
     SCOPED_TRACE(echelle);

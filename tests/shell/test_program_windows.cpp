@@ -43,7 +43,8 @@ std::map<QString, QString> textes_des_labels(const QWidget* w) {
 class AvecLesVraiesFenetres : public ::testing::Test {
  protected:
   void SetUp() override {
-    f = std::make_unique<FMdi>(program_windows(), DataFolder{donnees.path() + "/", true});
+    f = std::make_unique<FMdi>(program_windows(),
+                               people::DataFolder{donnees.path().toStdString() + "/", true});
     f->show();
   }
   void TearDown() override {
@@ -56,9 +57,9 @@ class AvecLesVraiesFenetres : public ::testing::Test {
   void cliquer(const char* bouton) { ui::control<QPushButton>(f.get(), bouton)->click(); }
   // Every window, by its button on the strip.
   void ouvrir_les_quatre() {
-    for (const ViewRow& v : kViews) cliquer(v.strip_button);
+    for (const views::ViewRow& v : views::kViews) cliquer(v.strip_button);
   }
-  QLabel* label(Vue v, const char* nom, int index) {
+  QLabel* label(views::Vue v, const char* nom, int index) {
     ui::AnalysisWindow* w = f->loaded_window(v);
     return w ? ui::label(w, nom, index) : nullptr;
   }
@@ -73,13 +74,13 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
   ASSERT_TRUE(messages.shown.empty());
-  ui::AnalysisWindow* caractere = f->loaded_window(Vue::Caractere);
+  ui::AnalysisWindow* caractere = f->loaded_window(views::Vue::Caractere);
   ASSERT_NE(caractere, nullptr);
   EXPECT_EQ(caractere->objectName(), "f_caractere");
   EXPECT_EQ(caractere->subwindow()->windowTitle(), "Caractère");
   EXPECT_TRUE(caractere->subwindow()->isVisible());
   // Life path: 1+2 + 7 + 1+9+7+5 = 32 -> 5, in green.
-  QLabel* chemin = label(Vue::Caractere, "synth", 3);
+  QLabel* chemin = label(views::Vue::Caractere, "synth", 3);
   ASSERT_NE(chemin, nullptr);
   EXPECT_EQ(chemin->text(), "5");
   EXPECT_EQ(ui::fore_color(chemin), QColor(0, 128, 0));
@@ -87,11 +88,11 @@ TEST_F(AvecLesVraiesFenetres, CaractereEtTraceDeMarieDupont) {
   cliquer("Command8");
   ASSERT_TRUE(messages.shown.empty());
   // The first period of the life trace ends at 36 - 5 = 31.
-  QLabel* borne = label(Vue::Trace, "borne", 0);
+  QLabel* borne = label(views::Vue::Trace, "borne", 0);
   ASSERT_NE(borne, nullptr);
   EXPECT_EQ(borne->text(), "0 - 31 ans :");
-  EXPECT_TRUE(f->coche(Vue::Caractere));
-  EXPECT_TRUE(f->coche(Vue::Trace));
+  EXPECT_TRUE(f->coche(views::Vue::Caractere));
+  EXPECT_TRUE(f->coche(views::Vue::Trace));
 }
 
 TEST_F(AvecLesVraiesFenetres, MoisIncorrectDeuxMessagesLePlanSOuvreEtLeFocusVaAuMois) {
@@ -100,8 +101,8 @@ TEST_F(AvecLesVraiesFenetres, MoisIncorrectDeuxMessagesLePlanSOuvreEtLeFocusVaAu
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].text, "Mois incorrect");
   EXPECT_EQ(messages.shown[1].text, "Mois incorrect");
-  EXPECT_TRUE(f->is_open(Vue::Plan));
-  EXPECT_TRUE(f->loaded_window(Vue::Plan)->subwindow()->isVisible());
+  EXPECT_TRUE(f->is_open(views::Vue::Plan));
+  EXPECT_TRUE(f->loaded_window(views::Vue::Plan)->subwindow()->isVisible());
   EXPECT_EQ(f->focusWidget(), f->boite(Champ::Text4));
 }
 
@@ -109,19 +110,19 @@ TEST_F(AvecLesVraiesFenetres, CalculerLaisseLAnneeSurLaPersonnePrecedente) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command7");
   ASSERT_TRUE(messages.shown.empty());
-  const auto annee_avant = textes_des_labels(f->loaded_window(Vue::Annee));
+  const auto annee_avant = textes_des_labels(f->loaded_window(views::Vue::Annee));
 
   // Life path of 3 January 2000: 3 + 1 + 2 = 6.
   saisir("Jean", "Martin", "3", "1", "2000");
   cliquer("Command5");
   ASSERT_TRUE(messages.shown.empty());
-  EXPECT_EQ(label(Vue::Caractere, "synth", 3)->text(), "6");
-  EXPECT_EQ(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
+  EXPECT_EQ(label(views::Vue::Caractere, "synth", 3)->text(), "6");
+  EXPECT_EQ(textes_des_labels(f->loaded_window(views::Vue::Annee)), annee_avant);
 
   // Toggled off and on, it shows the new person.
   cliquer("Command7");
   cliquer("Command7");
-  EXPECT_NE(textes_des_labels(f->loaded_window(Vue::Annee)), annee_avant);
+  EXPECT_NE(textes_des_labels(f->loaded_window(views::Vue::Annee)), annee_avant);
 }
 
 QImage rendu(QWidget* w, qreal echelle) {
@@ -138,12 +139,12 @@ int ecart(QRgb a, QColor b) {
       {std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
 }
 
-TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEveryScale) {
+TEST_F(AvecLesVraiesFenetres, TraitsEtContoursSurDesPixelsEntiersDansLeursCouleursATouteEchelle) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   ouvrir_les_quatre();
   ASSERT_TRUE(messages.shown.empty());
   for (const qreal echelle : {1.0, 1.5, 2.0}) {
-    for (const Vue v : kVues) {
+    for (const views::Vue v : views::kVues) {
       ui::AnalysisWindow* w = f->loaded_window(v);
       ASSERT_NE(w, nullptr);
       const QImage image = rendu(w, echelle);
@@ -191,7 +192,7 @@ TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEv
           EXPECT_GE(ecart(image.pixel(x, qRound((milieu + quart) * echelle)), s->border()), 150);
         }
       }
-      if (v == Vue::Annee) {
+      if (v == views::Vue::Annee) {
         EXPECT_EQ(lignes, 4);
       }
     }
@@ -199,10 +200,10 @@ TEST_F(AvecLesVraiesFenetres, LinesAndOutlinesLieOnWholePixelsInTheirColoursAtEv
 }
 
 // "=" sits low in the frame of the sum: at 1.5 its background must not cover the frame's border.
-TEST_F(AvecLesVraiesFenetres, TheFrameOfTheSumIsWholeUnderItsSign) {
+TEST_F(AvecLesVraiesFenetres, LeCadreDeLaSommeEstEntierSousSonSigne) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command2");
-  ui::AnalysisWindow* w = f->loaded_window(Vue::Caractere);
+  ui::AnalysisWindow* w = f->loaded_window(views::Vue::Caractere);
   const QGroupBox* cadre = ui::control<QGroupBox>(w, "Frame8", 4);
   const QWidget* signe = ui::control(w, "Label5");
   for (const qreal echelle : {1.0, 1.5, 2.0}) {
@@ -218,14 +219,14 @@ TEST_F(AvecLesVraiesFenetres, TheFrameOfTheSumIsWholeUnderItsSign) {
   }
 }
 
-TEST_F(AvecLesVraiesFenetres, EachWindowOpensAtThePlaceOfItsRowAndTheWorkspaceShowsItWhole) {
+TEST_F(AvecLesVraiesFenetres, ChaqueFenetreSOuvreASaPlaceEtLEspaceLaMontreEntiere) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   // A screen with room: the main window as it opens there.
   f->resize(main_window_size({1600, 1000}, {}, f->menuBar()->sizeHint().height(),
                              f->findChild<QMdiArea*>("espace")->frameWidth()));
   ouvrir_les_quatre();
   const QWidget* espace = f->findChild<QMdiArea*>("espace")->viewport();
-  for (const ViewRow& v : kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     SCOPED_TRACE(v.key);
     const QMdiSubWindow* cadre = f->loaded_window(v.vue)->subwindow();
     EXPECT_EQ(cadre->geometry(), ui::px_rect(v.place.left, v.place.top, v.place.width, v.place.height));
@@ -246,11 +247,11 @@ int debut_du_texte(const QWidget* w) {
 }
 
 // A caption never touches the value or the box beside it.
-TEST_F(AvecLesVraiesFenetres, CaptionsStandClearOfTheirValues) {
+TEST_F(AvecLesVraiesFenetres, LesLegendesNeTouchentPasLeursValeurs) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   ouvrir_les_quatre();
   std::vector<const QWidget*> racines{ui::control(f.get(), "Text1")->parentWidget()};
-  for (const Vue v : kVues) racines.push_back(f->loaded_window(v));
+  for (const views::Vue v : views::kVues) racines.push_back(f->loaded_window(v));
   int paires = 0;
   for (const QWidget* racine : racines) {
     for (const QLabel* legende : racine->findChildren<QLabel*>()) {
@@ -293,10 +294,10 @@ QColor moyenne(const QImage& image, const QRect& r) {
 }
 
 // The thumb of the life trace's report stands out from its track.
-TEST_F(AvecLesVraiesFenetres, TheReportsScrollThumbStandsOutFromItsTrack) {
+TEST_F(AvecLesVraiesFenetres, LeCurseurDuRapportSeDetacheDeSaGlissiere) {
   saisir("Marie", "Dupont", "12", "7", "1975");
   cliquer("Command8");
-  auto* rapport = f->loaded_window(Vue::Trace)->findChild<QPlainTextEdit*>();
+  auto* rapport = f->loaded_window(views::Vue::Trace)->findChild<QPlainTextEdit*>();
   ASSERT_NE(rapport, nullptr);
   QScrollBar* barre = rapport->verticalScrollBar();
   ASSERT_GT(barre->maximum(), 0);

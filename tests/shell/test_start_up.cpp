@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QStringList>
 
-#include "shell/data_folder.h"
+#include "people/data_folder.h"
 #include "shell/f_mdi.h"
 #include "shell/start_up.h"
 #include "shell/view_windows.h"
@@ -39,7 +39,7 @@ QStringList matching(const QStringList& libs, const QString& part) {
 
 TEST(Demarrage, LaFenetrePrincipaleSOuvreSansImpressionNiFormatsDImages) {
   shell::prepare_application();
-  shell::FMdi f_mdi(shell::program_windows(), shell::DataFolder{});
+  shell::FMdi f_mdi(shell::program_windows(), people::DataFolder{});
   f_mdi.show();
   QApplication::processEvents();
   ASSERT_NE(f_mdi.menuBar(), nullptr);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "shell/export_command.h"
+#include "cli/export_command.h"
 #include "shell/f_mdi.h"
 #include "tests/support/saisie_fmdi.h"
 #include "ui/clock.h"
@@ -45,19 +45,19 @@ class FenetresEtExport : public ::testing::TestWithParam<Personne> {
   ui::RecordingMessages messages;
 };
 
-TEST_P(FenetresEtExport, EachWindowShowsEveryLabelOfItsExport) {
+TEST_P(FenetresEtExport, ChaqueFenetreMontreChaqueLabelDeSonExport) {
   const Personne& p = GetParam();
-  FMdi f(program_windows(), DataFolder{donnees.path() + "/", true});
+  FMdi f(program_windows(), people::DataFolder{donnees.path().toStdString() + "/", true});
   test_support::saisir(f, p.prenom, p.nom, p.jour, p.mois, p.annee);
-  for (const ViewRow& v : kViews) {
+  for (const views::ViewRow& v : views::kViews) {
     SCOPED_TRACE(v.key);
     f.basculer(v.vue);
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
     std::ostringstream out, err;
-    ASSERT_EQ(run_export({"--first-name", p.prenom, "--surname", p.nom, "--day", p.jour, "--month", p.mois,
-                          "--year", p.annee, "--today", "2010-06-01", "--view", v.key},
-                         out, err),
-              kExitOk)
+    ASSERT_EQ(cli::run_export({"--first-name", p.prenom, "--surname", p.nom, "--day", p.jour, "--month",
+                               p.mois, "--year", p.annee, "--today", "2010-06-01", "--view", v.key},
+                              out, err),
+              cli::kExitOk)
         << err.str();
     const auto labels = nlohmann::ordered_json::parse(out.str())[v.key]["labels"];
     const ui::AnalysisWindow* w = f.loaded_window(v.vue);

@@ -3,18 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "shell/export_command.h"
+#include "cli/export_command.h"
 
 namespace trace {
 namespace {
 
 nlohmann::ordered_json exporter_trace(const char* today) {
   std::ostringstream out, err;
-  const int statut =
-      shell::run_export({"--first-name", " ANNE ", "--surname", "DURAND", "--day", "15", "--month", "7",
-                         "--year", "1975", "--today", today, "--view", "trace"},
-                        out, err);
-  EXPECT_EQ(statut, shell::kExitOk) << err.str();
+  const int statut = cli::run_export({"--first-name", " ANNE ", "--surname", "DURAND", "--day", "15",
+                                      "--month", "7", "--year", "1975", "--today", today, "--view", "trace"},
+                                     out, err);
+  EXPECT_EQ(statut, cli::kExitOk) << err.str();
   return nlohmann::ordered_json::parse(out.str());
 }
 
