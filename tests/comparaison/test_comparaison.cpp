@@ -213,6 +213,11 @@ TEST(Comparaison, UneColonneRecalculee) {
   EXPECT_TRUE(c.shown(true).empty());
 }
 
+TEST(Comparaison, TitreDeColonne) {
+  EXPECT_EQ(comparaison::column_heading(contexte(kMarieDupont).personne.record), "Marie Dupont 12/07/1975");
+  EXPECT_EQ(comparaison::column_heading(contexte(kBrz).personne.record), "Brz Élodie 05/02/2001");
+}
+
 TEST(Comparaison, SixPersonnesAuPlus) {
   const auto a = contexte(kMarieDupont);
   comparaison::Comparison c({a, a, a, a, a});

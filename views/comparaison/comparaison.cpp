@@ -1,5 +1,6 @@
 #include "views/comparaison/comparaison.h"
 
+#include <cstdio>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -20,17 +21,17 @@ constexpr std::string_view kVuePlan = "plan";
 constexpr std::string_view kCadrePlan = "Plan de vie";
 
 const std::vector<Row>& toutes() {
-  static const std::vector<Row> r = [] {
+  static const std::vector<Row> liste = [] {
     std::vector<Row> v;
     v.reserve(caractere::kLegendes.size() + plan::kRangees);
     for (const caractere::Legende& l : caractere::kLegendes)
       v.push_back({caractere::kCadres[static_cast<std::size_t>(l.cadre)].nom, l.nom_court(), kVueCaractere,
                    l.groupe, l.index});
-    for (std::size_t r = 0; r < plan::kRangees; ++r)
-      v.push_back({kCadrePlan, plan::kLegendes[r], kVuePlan, plan::labels::kRangeesValeurs[r], -1});
+    for (std::size_t i = 0; i < plan::kRangees; ++i)
+      v.push_back({kCadrePlan, plan::kLegendes[i], kVuePlan, plan::labels::kRangeesValeurs[i], -1});
     return v;
   }();
-  return r;
+  return liste;
 }
 
 // Every row's number, for "show all": the same list as the filtered one, so that the window
@@ -55,6 +56,12 @@ Value valeur(const zelto::Cell& c) {
 std::span<const Row> rows() { return toutes(); }
 
 std::string label_text(const Row& row) { return zelto::label_name(row.group.name, row.index); }
+
+std::string column_heading(const zelto::PersonRecord& p) {
+  char date[32];
+  std::snprintf(date, sizeof date, " %02d/%02d/%04d", p.jour, p.mois, p.annee);
+  return zelto::to_utf8(p.prenom) + " " + zelto::to_utf8(p.nom) + date;
+}
 
 Comparison::Comparison(std::vector<zelto::ExportContext> people) {
   if (people.size() > static_cast<std::size_t>(kPersonnesMax)) throw std::length_error("six people at most");

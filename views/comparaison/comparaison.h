@@ -47,6 +47,9 @@ std::span<const Row> rows();
 // The label the value comes from: "np(12)", "tri1"; a life plan row names its array ("l_au").
 std::string label_text(const Row& row);
 
+// What heads a person's column: "Marie Dupont 12/07/1975".
+std::string column_heading(const zelto::PersonRecord& person);
+
 // A cell: the caption and its colour where it is not the normal one.
 struct Value {
   std::string text;
