@@ -225,6 +225,8 @@ TEST(Comparaison, SixPersonnesAuPlus) {
   EXPECT_EQ(c.size(), comparaison::kPersonnesMax);
   EXPECT_THROW(c.add(a), std::length_error);
   EXPECT_THROW(comparaison::Comparison({a, a, a, a, a, a, a}), std::length_error);
+  EXPECT_THROW(c.remove(6), std::out_of_range);
+  EXPECT_THROW(c.replace(-1, a), std::out_of_range);
   EXPECT_EQ(c.size(), comparaison::kPersonnesMax);
 }
 

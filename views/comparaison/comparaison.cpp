@@ -105,6 +105,7 @@ void Comparison::add(zelto::ExportContext person) {
 }
 
 void Comparison::remove(int column) {
+  if (column < 0 || index(column) >= columns_.size()) throw std::out_of_range("no such column");
   columns_.erase(columns_.begin() + static_cast<std::ptrdiff_t>(index(column)));
   mark_differences();
 }
