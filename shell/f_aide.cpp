@@ -1,5 +1,7 @@
 #include "shell/f_aide.h"
 
+#include <QAction>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -335,6 +338,12 @@ FAide::FAide(Vue vue, QWidget* parent)
   const Modele& m = modele(vue);
   setObjectName(m.nom);
   setWindowTitle("Définitions");
+  // Four windows share the title: a screen reader names the view too.
+  ui::read_as_window(this, QStringLiteral("Définitions – %1").arg(QString::fromUtf8(view(vue).title)));
+  auto* fermer = new QAction(this);
+  fermer->setShortcut(Qt::Key_Escape);
+  addAction(fermer);
+  connect(fermer, &QAction::triggered, this, &QWidget::close);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ui::px_size(m.largeur, m.hauteur));
   if (m.fond_blanc)

@@ -1,0 +1,298 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kLegende = "zelto_legende";
+constexpr const char* kFenetre = "zelto_fenetre";
+constexpr const char* kGrille = "zelto_grille";
+constexpr const char* kCellule = "zelto_cellule";
+
+// "Nombre d'équilibre :" is read "Nombre d'équilibre" before its own " : ".
+QString sans_deux_points(QString legende) {
+  legende = legende.trimmed();
+  while (legende.endsWith(QLatin1Char(':'))) legende = legende.chopped(1).trimmed();
+  return legende;
+}
+
+// A separate window of the program (a definitions window), read as a window.
+class Fenetre final : public QAccessibleWidget {
+ public:
+  explicit Fenetre(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->property(kFenetre).toString();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A value label read with its caption.
+class Valeur final : public QAccessibleWidget {
+ public:
+  explicit Valeur(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* l = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Name) return spoken_value(l);
+    if (t == QAccessible::Value) return l->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// The window's own children, the cells of its grids replaced by the grids.
+QList<QObject*> enfants_lus(const QWidget* fenetre) {
+  QList<QObject*> enfants;
+  for (QObject* o : fenetre->children()) {
+    if (qobject_cast<AccessibleGrid*>(o))
+      enfants.append(o);
+    else if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !AccessibleGrid::of(w))
+      enfants.append(o);
+  }
+  return enfants;
+}
+
+class AvecGrilles final : public QAccessibleWidget {
+ public:
+  explicit AvecGrilles(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  int childCount() const override { return static_cast<int>(enfants_lus(widget()).size()); }
+  QAccessibleInterface* child(int i) const override {
+    const QList<QObject*> enfants = enfants_lus(widget());
+    return i >= 0 && i < enfants.size() ? QAccessible::queryAccessibleInterface(enfants[i]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    return enfant ? static_cast<int>(enfants_lus(widget()).indexOf(enfant->object())) : -1;
+  }
+};
+
+class Grille final : public QAccessibleObject, public QAccessibleTableInterface {
+ public:
+  explicit Grille(AccessibleGrid* g) : QAccessibleObject(g) {}
+  AccessibleGrid* grille() const { return static_cast<AccessibleGrid*>(object()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grille()->window());
+  }
+  int childCount() const override { return static_cast<int>(grille()->cells().size()); }
+  QAccessibleInterface* child(int i) const override {
+    const auto& cells = grille()->cells();
+    return i >= 0 && i < static_cast<int>(cells.size())
+               ? QAccessible::queryAccessibleInterface(cells[static_cast<std::size_t>(i)].label)
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    const auto& cells = grille()->cells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      if (enfant && enfant->object() == cells[i].label) return static_cast<int>(i);
+    return -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? grille()->name() : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    if (!grille()->window() || !grille()->window()->isVisible()) s.invisible = true;
+    return s;
+  }
+  QRect rect() const override {
+    QRect r;
+    for (const auto& c : grille()->cells()) r |= QRect(c.label->mapToGlobal(QPoint(0, 0)), c.label->size());
+    return r;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    return child(grille()->cell_at(row, column));
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override { return grille()->column_name(column); }
+  QString rowDescription(int row) const override { return grille()->row_name(row); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return grille()->column_count(); }
+  int rowCount() const override { return grille()->row_count(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+class Cellule final : public QAccessibleWidget, public QAccessibleTableCellInterface {
+ public:
+  explicit Cellule(QLabel* l) : QAccessibleWidget(l, QAccessible::Cell) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+  }
+  const AccessibleGrid::Cell* cellule() const {
+    int i = -1;
+    const AccessibleGrid* g = AccessibleGrid::of(object(), &i);
+    return g && i >= 0 ? &g->cells()[static_cast<std::size_t>(i)] : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return table(); }
+  QString text(QAccessible::Text t) const override {
+    const auto* l = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Name) {
+      const AccessibleGrid::Cell* c = cellule();
+      return c ? AccessibleGrid::of(object())->spoken(*c) : l->text();
+    }
+    if (t == QAccessible::Value) return l->text();
+    return QAccessibleWidget::text(t);
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return cellule() ? cellule()->column : -1; }
+  int rowIndex() const override { return cellule() ? cellule()->row : -1; }
+  int columnExtent() const override { return cellule() ? cellule()->column_span : 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override {
+    return QAccessible::queryAccessibleInterface(AccessibleGrid::of(object()));
+  }
+};
+
+QAccessibleInterface* fabrique(const QString&, QObject* o) {
+  if (auto* g = qobject_cast<AccessibleGrid*>(o)) return new Grille(g);
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w) return nullptr;
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (AccessibleGrid::of(l)) return new Cellule(l);
+    if (l->property(kLegende).isValid()) return new Valeur(l);
+    return nullptr;
+  }
+  if (w->property(kFenetre).isValid()) return new Fenetre(w);
+  if (w->findChild<AccessibleGrid*>(QString(), Qt::FindDirectChildrenOnly)) return new AvecGrilles(w);
+  return nullptr;
+}
+
+}  // namespace
+
+void install_accessibility() {
+  static const bool installe = [] {
+    QAccessible::installFactory(fabrique);
+    return true;
+  }();
+  (void)installe;
+}
+
+void read_as_window(QWidget* w, const QString& name) {
+  install_accessibility();
+  w->setProperty(kFenetre, name);
+  w->setAccessibleName(name);
+}
+
+void set_value_caption(QLabel* l, const QString& caption) {
+  if (caption.isEmpty()) return;
+  install_accessibility();
+  l->setProperty(kLegende, sans_deux_points(caption));
+}
+
+QString value_caption(const QLabel* l) { return l->property(kLegende).toString(); }
+
+QString spoken_value(const QLabel* l) {
+  const QString legende = value_caption(l);
+  if (legende.isEmpty()) return l->text();
+  if (l->text().isEmpty()) return legende;
+  return legende + QStringLiteral(" : ") + l->text();
+}
+
+std::vector<QString> value_captions(std::span<const ControlSpec> table, const zelto::LabelList& list) {
+  std::map<std::string, const ControlSpec*> par_nom;
+  for (const ControlSpec& s : table) par_nom[control_name(s.name, s.index).toStdString()] = &s;
+  std::map<std::string, bool> valeurs;
+  for (int slot = 0; slot < list.size(); ++slot) valeurs[list.name({slot})] = true;
+
+  auto meme_cadre = [](const ControlSpec& a, const ControlSpec& b) {
+    return (!a.container && !b.container) ||
+           (a.container && b.container && std::strcmp(a.container, b.container) == 0);
+  };
+  std::vector<QString> legendes;
+  for (int slot = 0; slot < list.size(); ++slot) {
+    QString legende;
+    const auto it = par_nom.find(list.name({slot}));
+    if (it != par_nom.end()) {
+      const ControlSpec& v = *it->second;
+      const ControlSpec* gauche = nullptr;
+      const ControlSpec* dessus = nullptr;
+      for (const ControlSpec& c : table) {
+        if (c.kind != Kind::Label || !*c.caption || !c.visible || !meme_cadre(c, v)) continue;
+        if (valeurs.count(control_name(c.name, c.index).toStdString())) continue;
+        const bool meme_rang = c.top < v.top + v.height && v.top < c.top + c.height;
+        const bool meme_colonne = c.left < v.left + v.width && v.left < c.left + c.width;
+        if (meme_rang && c.left < v.left && (!gauche || c.left > gauche->left)) gauche = &c;
+        if (meme_colonne && c.top + c.height <= v.top + v.height / 2 && (!dessus || c.top > dessus->top))
+          dessus = &c;
+      }
+      if (gauche)
+        legende = QString::fromUtf8(gauche->caption);
+      else if (dessus)
+        legende = QString::fromUtf8(dessus->caption);
+      else if (v.container)
+        if (const auto cadre = par_nom.find(v.container);
+            cadre != par_nom.end() && cadre->second->kind == Kind::Frame)
+          legende = QString::fromUtf8(cadre->second->caption);
+    }
+    legendes.push_back(sans_deux_points(legende));
+  }
+  return legendes;
+}
+
+AccessibleGrid::AccessibleGrid(QWidget* window, QString name, QStringList rows, int columns,
+                               std::function<QString(int, int)> column_name)
+    : QObject(window),
+      window_(window),
+      name_(std::move(name)),
+      rows_(std::move(rows)),
+      columns_(columns),
+      column_name_(std::move(column_name)) {
+  install_accessibility();
+  setObjectName(QStringLiteral("grille"));
+}
+
+void AccessibleGrid::add(const Cell& cell) {
+  cell.label->setProperty(kGrille, QVariant::fromValue(static_cast<QObject*>(this)));
+  cell.label->setProperty(kCellule, static_cast<int>(cells_.size()));
+  cells_.push_back(cell);
+}
+
+int AccessibleGrid::cell_at(int row, int column) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const Cell& c = cells_[i];
+    if (c.row == row && column >= c.column && column < c.column + c.column_span) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QString AccessibleGrid::spoken(const Cell& cell) const {
+  return QStringLiteral("%1, %2 : %3")
+      .arg(row_name(cell.row), column_name(cell.column, cell.column_span), cell.label->text());
+}
+
+AccessibleGrid* AccessibleGrid::of(const QObject* label, int* index) {
+  auto* g = qobject_cast<AccessibleGrid*>(label->property(kGrille).value<QObject*>());
+  if (g && index) *index = label->property(kCellule).toInt();
+  return g;
+}
+
+}  // namespace ui
