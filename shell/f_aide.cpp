@@ -1,6 +1,6 @@
 #include "shell/f_aide.h"
 
-#include <QAction>
+#include <QKeyEvent>
 
 #include <QApplication>
 #include <QLabel>
@@ -340,10 +340,6 @@ FAide::FAide(Vue vue, QWidget* parent)
   setWindowTitle("Définitions");
   // Four windows share the title: a screen reader names the view too.
   ui::read_as_window(this, QStringLiteral("Définitions – %1").arg(QString::fromUtf8(view(vue).title)));
-  auto* fermer = new QAction(this);
-  fermer->setShortcut(Qt::Key_Escape);
-  addAction(fermer);
-  connect(fermer, &QAction::triggered, this, &QWidget::close);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ui::px_size(m.largeur, m.hauteur));
   if (m.fond_blanc)
@@ -390,6 +386,7 @@ FAide::FAide(Vue vue, QWidget* parent)
   texte->setFont(ui::make_font("MS Sans Serif", 12));
   texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   texte->setPlainText(lignes(vue).join('\n') + '\n');
+  texte->setAccessibleName(accessibleName());
 
   if (m.centree) {
     const QScreen* ecran = screen() ? screen() : QApplication::primaryScreen();
@@ -399,6 +396,13 @@ FAide::FAide(Vue vue, QWidget* parent)
       move(cadre.topLeft());
     }
   }
+}
+
+void FAide::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_Escape && !(evenement->modifiers() & ~Qt::KeypadModifier))
+    close();
+  else
+    QWidget::keyPressEvent(evenement);
 }
 
 }  // namespace shell

@@ -598,6 +598,11 @@ void FMdi::tabulation(bool suivant) {
 void FMdi::changer_de_zone() {
   QMdiSubWindow* active = espace_->activeSubWindow();
   const bool dans_bandeau = focusWidget() && bandeau()->isAncestorOf(focusWidget());
+  // Once the window in front has been hidden, none is active: the next one shown is.
+  if (dans_bandeau && (!active || !active->isVisible())) {
+    espace_->activateNextSubWindow();
+    active = espace_->activeSubWindow();
+  }
   if (!dans_bandeau || !active || !active->isVisible()) {
     rendre_focus();
     return;

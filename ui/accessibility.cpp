@@ -1,10 +1,13 @@
 #include "ui/accessibility.h"
 
+#include "ui/analysis_window.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -182,7 +185,8 @@ QAccessibleInterface* fabrique(const QString&, QObject* o) {
     return nullptr;
   }
   if (w->property(kFenetre).isValid()) return new Fenetre(w);
-  if (w->findChild<AccessibleGrid*>(QString(), Qt::FindDirectChildrenOnly)) return new AvecGrilles(w);
+  // Asked for as soon as the window has a name, before its grids are made.
+  if (qobject_cast<AnalysisWindow*>(w)) return new AvecGrilles(w);
   return nullptr;
 }
 
@@ -238,7 +242,10 @@ std::vector<QString> value_captions(std::span<const ControlSpec> table, const ze
       for (const ControlSpec& c : table) {
         if (c.kind != Kind::Label || !*c.caption || !c.visible || !meme_cadre(c, v)) continue;
         if (valeurs.count(control_name(c.name, c.index).toStdString())) continue;
-        const bool meme_rang = c.top < v.top + v.height && v.top < c.top + c.height;
+        // Rows and columns overlap by more than an edge: a caption on the row above may
+        // reach a few twips into the next.
+        const bool meme_rang = std::min(c.top + c.height, v.top + v.height) - std::max(c.top, v.top) >
+                               std::min(c.height, v.height) / 2;
         const bool meme_colonne = c.left < v.left + v.width && v.left < c.left + c.width;
         if (meme_rang && c.left < v.left && (!gauche || c.left > gauche->left)) gauche = &c;
         if (meme_colonne && c.top + c.height <= v.top + v.height / 2 && (!dessus || c.top > dessus->top))

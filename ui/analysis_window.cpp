@@ -17,6 +17,7 @@ void AnalysisWindow::construire(std::span<const ControlSpec> table, const zelto:
   table_ = table;
   build_controls(this, table);
   labels_.emplace(this, labels);
+  setAccessibleName(windowTitle());
   // A screen reader reads each value with the caption the table puts beside or above it.
   const std::vector<QString> legendes = value_captions(table, labels);
   for (int slot = 0; slot < labels.size(); ++slot)
