@@ -16,9 +16,16 @@ QString avec_barre(QString chemin) {
   return chemin;
 }
 
-// Creates the folder when missing; true when it then exists and can take new files.
+// Creates the folder when missing, each missing level readable by the user alone (it holds
+// the clients' names and birth dates); true when it then exists and can take new files.
 bool preparer(const QString& chemin) {
-  if (!QDir().mkpath(chemin)) return false;
+  QStringList manquants;
+  for (QString n = QDir::cleanPath(QDir().absoluteFilePath(chemin)); !QFileInfo::exists(n) && n != "/";
+       n = QFileInfo(n).path())
+    manquants.prepend(n);
+  for (const QString& n : manquants)
+    if (!QDir().mkdir(n, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(n).isDir())
+      return false;
   const QFileInfo info(chemin);
   return info.isDir() && info.isWritable();
 }
