@@ -422,9 +422,13 @@ ui::AnalysisWindow* FMdi::fenetre(Vue vue) {
 void FMdi::montrer(Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
   QMdiSubWindow* cadre = w->subwindow();
+  // The window comes to the front, but the keys stay on the strip where they were typed:
+  // the next button is one Tab away, the window one F6.
+  QWidget* focus = focusWidget();
   cadre->show();
   cadre->raise();
   espace_->setActiveSubWindow(cadre);
+  if (focus && bandeau()->isAncestorOf(focus) && focus->isVisible()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void FMdi::hide_view(Vue vue) {

@@ -85,6 +85,21 @@ TEST_F(AuClavier, LeFocusCommenceDansLePrenomEtYRevientApresFermer) {
   EXPECT_EQ(nom_du_focus(), "Text1");
 }
 
+// A window shown from the strip comes to the front; the keys stay where they were typed.
+TEST_F(AuClavier, UneFenetreMontreeLaisseLeFocusSurLeBandeau) {
+  marie();
+  ui::control(f.get(), "Text5")->setFocus();
+  touche(Qt::Key_Return);
+  ASSERT_TRUE(f->is_open(Vue::Caractere));
+  EXPECT_EQ(active(), f->loaded_window(Vue::Caractere)->subwindow());
+  EXPECT_EQ(nom_du_focus(), "Text5");
+  for (int i = 0; i < 4; ++i) touche(Qt::Key_Tab);
+  EXPECT_EQ(nom_du_focus(), "Command3");
+  touche(Qt::Key_Return);
+  EXPECT_EQ(active(), f->loaded_window(Vue::Plan)->subwindow());
+  EXPECT_EQ(nom_du_focus(), "Command3");
+}
+
 TEST_F(AuClavier, TabSuitLeBandeauPuisLaFenetreActivePuisRevient) {
   marie();
   cliquer("Command3");  // the life plan, active
