@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kLegende = "zelto_legende";
 constexpr const char* kFenetre = "zelto_fenetre";
-constexpr const char* kGrille = "zelto_grille";
 constexpr const char* kCellule = "zelto_cellule";
 
 // "Nombre d'équilibre :" is read "Nombre d'équilibre" before its own " : ".
@@ -278,7 +277,6 @@ AccessibleGrid::AccessibleGrid(QWidget* window, QString name, QStringList rows, 
 }
 
 void AccessibleGrid::add(const Cell& cell) {
-  cell.label->setProperty(kGrille, QVariant::fromValue(static_cast<QObject*>(this)));
   cell.label->setProperty(kCellule, static_cast<int>(cells_.size()));
   cells_.push_back(cell);
 }
@@ -297,9 +295,17 @@ QString AccessibleGrid::spoken(const Cell& cell) const {
 }
 
 AccessibleGrid* AccessibleGrid::of(const QObject* label, int* index) {
-  auto* g = qobject_cast<AccessibleGrid*>(label->property(kGrille).value<QObject*>());
-  if (g && index) *index = label->property(kCellule).toInt();
-  return g;
+  // Looked for among the window's children rather than kept in the label: while the window
+  // is taken down, a label may outlive its grid.
+  const QVariant cellule = label->property(kCellule);
+  if (!cellule.isValid() || !label->parent()) return nullptr;
+  const auto i = static_cast<std::size_t>(cellule.toInt());
+  for (auto* g : label->parent()->findChildren<AccessibleGrid*>(Qt::FindDirectChildrenOnly))
+    if (i < g->cells_.size() && g->cells_[i].label == label) {
+      if (index) *index = static_cast<int>(i);
+      return g;
+    }
+  return nullptr;
 }
 
 }  // namespace ui
