@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -162,7 +163,7 @@ TEST_F(AuClavier, CacherOuFermerUneFenetreRendLeFocusAuBandeau) {
     ui::control(f.get(), "Text2")->setFocus();
     touche(Qt::Key_F6);  // into the active window
     ASSERT_FALSE(dans_le_bandeau(focus()));
-    const QMdiSubWindow* avant = active();
+    const QPointer<QMdiSubWindow> avant = active();  // Ctrl+W deletes it
     c.faire();
     QApplication::processEvents();
     EXPECT_FALSE(avant && avant->isVisible());
