@@ -6,6 +6,9 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -174,6 +177,107 @@ class Cellule final : public QAccessibleWidget, public QAccessibleTableCellInter
   }
 };
 
+// The minimise, maximise and close buttons that a workspace window draws on its title bar:
+// drawn, not widgets, so a screen reader is told of them here, with the action each does.
+class BoutonDeCadre final : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  enum Bouton { Reduire, Agrandir, Fermer };
+  BoutonDeCadre(QMdiSubWindow* cadre, Bouton bouton) : cadre_(cadre), bouton_(bouton) {}
+
+  bool isValid() const override { return cadre_; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return cadre_ ? cadre_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(cadre_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !cadre_) return {};
+    switch (bouton_) {
+      case Reduire: return cadre_->isMinimized() ? QStringLiteral("Restaurer") : QStringLiteral("Réduire");
+      case Agrandir: return cadre_->isMaximized() ? QStringLiteral("Restaurer") : QStringLiteral("Agrandir");
+      case Fermer: return QStringLiteral("Fermer");
+    }
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!cadre_) return {};
+    QStyleOptionTitleBar option;
+    option.initFrom(cadre_);
+    option.titleBarFlags = cadre_->windowFlags();
+    option.titleBarState = cadre_->windowState();
+    option.subControls = QStyle::SC_All;
+    option.rect.setHeight(cadre_->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, cadre_));
+    static constexpr QStyle::SubControl kPartie[] = {
+        QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton};
+    const QRect r = cadre_->style()->subControlRect(QStyle::CC_TitleBar, &option, kPartie[bouton_], cadre_);
+    return QRect(cadre_->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PushButton; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!cadre_ || !cadre_->isVisible()) s.invisible = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !cadre_) return;
+    switch (bouton_) {
+      case Reduire: cadre_->isMinimized() ? cadre_->showNormal() : cadre_->showMinimized(); break;
+      case Agrandir: cadre_->isMaximized() ? cadre_->showNormal() : cadre_->showMaximized(); break;
+      case Fermer: cadre_->close(); break;
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QMdiSubWindow> cadre_;
+  Bouton bouton_;
+};
+
+class CadreDeFenetre final : public QAccessibleWidget {
+ public:
+  explicit CadreDeFenetre(QMdiSubWindow* cadre) : QAccessibleWidget(cadre, QAccessible::Window) {
+    for (auto b : {BoutonDeCadre::Reduire, BoutonDeCadre::Agrandir, BoutonDeCadre::Fermer}) {
+      auto* bouton = new BoutonDeCadre(cadre, b);
+      boutons_.push_back(QAccessible::registerAccessibleInterface(bouton));
+    }
+  }
+  ~CadreDeFenetre() override {
+    for (QAccessible::Id id : boutons_) QAccessible::deleteAccessibleInterface(id);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(boutons_.size());
+  }
+  QAccessibleInterface* child(int i) const override {
+    const int propres = QAccessibleWidget::childCount();
+    if (i < propres) return QAccessibleWidget::child(i);
+    const int b = i - propres;
+    return b < static_cast<int>(boutons_.size())
+               ? QAccessible::accessibleInterface(boutons_[static_cast<std::size_t>(b)])
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    for (std::size_t b = 0; b < boutons_.size(); ++b)
+      if (QAccessible::accessibleInterface(boutons_[b]) == enfant)
+        return QAccessibleWidget::childCount() + static_cast<int>(b);
+    return QAccessibleWidget::indexOfChild(enfant);
+  }
+
+ private:
+  std::vector<QAccessible::Id> boutons_;
+};
+
 QAccessibleInterface* fabrique(const QString&, QObject* o) {
   if (auto* g = qobject_cast<AccessibleGrid*>(o)) return new Grille(g);
   auto* w = qobject_cast<QWidget*>(o);
@@ -184,6 +288,8 @@ QAccessibleInterface* fabrique(const QString&, QObject* o) {
     return nullptr;
   }
   if (w->property(kFenetre).isValid()) return new Fenetre(w);
+  if (auto* cadre = qobject_cast<QMdiSubWindow*>(w); cadre && qobject_cast<AnalysisWindow*>(cadre->widget()))
+    return new CadreDeFenetre(cadre);
   // Asked for as soon as the window has a name, before its grids are made.
   if (qobject_cast<AnalysisWindow*>(w)) return new AvecGrilles(w);
   return nullptr;

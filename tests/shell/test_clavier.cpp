@@ -418,10 +418,29 @@ TEST_F(AuClavier, LesCinqBoitesEtLesFenetresOntLeurNom) {
     QAccessibleInterface* fenetre = lu(f->loaded_window(v.vue)->subwindow());
     EXPECT_EQ(fenetre->role(), QAccessible::Window);
     EXPECT_EQ(fenetre->text(QAccessible::Name), QString::fromUtf8(v.title));
+    // The title bar's buttons, drawn by the workspace, are there with what they do.
+    QStringList boutons;
+    for (int k = 0; k < fenetre->childCount(); ++k)
+      if (QAccessibleInterface* e = fenetre->child(k); e->role() == QAccessible::PushButton && !e->object())
+        boutons << e->text(QAccessible::Name);
+    EXPECT_EQ(boutons, (QStringList{"Réduire", "Agrandir", "Fermer"}));
     QAccessibleInterface* aide = lu(f->definitions(v.vue));
     EXPECT_EQ(aide->role(), QAccessible::Window);
     EXPECT_EQ(aide->text(QAccessible::Name), QStringLiteral("Définitions – ") + QString::fromUtf8(v.title));
   }
+}
+
+TEST_F(AuClavier, LeBoutonFermerDuCadreFermeLaFenetre) {
+  marie();
+  cliquer("Command3");
+  QAccessibleInterface* fenetre = lu(f->loaded_window(Vue::Plan)->subwindow());
+  QAccessibleInterface* fermer = fenetre->child(fenetre->childCount() - 1);
+  ASSERT_EQ(fermer->text(QAccessible::Name), "Fermer");
+  EXPECT_FALSE(fermer->rect().isEmpty());
+  fermer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(f->is_open(Vue::Plan));
+  EXPECT_EQ(f->loaded_window(Vue::Plan), nullptr);
 }
 
 TEST_F(AuClavier, UneValeurSeLitAvecSaLegende) {
