@@ -609,17 +609,20 @@ void FMdi::changer_de_zone() {
     espace_->activateNextSubWindow();
     active = espace_->activeSubWindow();
   }
-  if (!dans_bandeau || !active || !active->isVisible()) {
+  if (dans_bandeau && active && active->isVisible())
+    entrer(active);
+  else
     rendre_focus();
-    return;
-  }
+}
+
+void FMdi::entrer(QMdiSubWindow* fenetre) {
   for (QWidget* w : ordre_clavier())
-    if (active->isAncestorOf(w)) {
+    if (fenetre->isAncestorOf(w)) {
       w->setFocus(Qt::ActiveWindowFocusReason);
       return;
     }
   // A window without a control that takes Tab (the chart) is reached on its frame.
-  active->setFocus(Qt::ActiveWindowFocusReason);
+  fenetre->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FMdi::fenetre_suivante(bool suivante) {
@@ -627,9 +630,10 @@ void FMdi::fenetre_suivante(bool suivante) {
     espace_->activateNextSubWindow();
   else
     espace_->activatePreviousSubWindow();
-  if (QMdiSubWindow* active = espace_->activeSubWindow()) {
-    if (focusWidget() && bandeau()->isAncestorOf(focusWidget())) changer_de_zone();
-  }
+  // The focus follows the window brought to the front.
+  QMdiSubWindow* active = espace_->activeSubWindow();
+  if (active && active->isVisible() && !active->isAncestorOf(focusWidget()) && active != focusWidget())
+    entrer(active);
 }
 
 void FMdi::rendre_focus() {

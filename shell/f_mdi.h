@@ -146,6 +146,8 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   // F6: from the strip into the active window and back.
   void changer_de_zone();
   void fenetre_suivante(bool suivante);
+  // The focus on the window's first control that takes Tab, or on its frame.
+  void entrer(QMdiSubWindow* fenetre);
   QWidget* bandeau() const;
   // The focus back on the strip, on the box or button last used there.
   void rendre_focus();

@@ -227,7 +227,10 @@ TEST_F(AuClavier, ToucheEtEffet) {
          cliquer("Command2");
          cliquer("Command3");
        },
-       [&] { return active() == f->loaded_window(Vue::Caractere)->subwindow(); }},
+       [&] {
+         return active() == f->loaded_window(Vue::Caractere)->subwindow() &&
+                (active() == focus() || active()->isAncestorOf(focus()));
+       }},
       {"Ctrl+Maj+Tab revient à la précédente", "Text2", Qt::Key_Backtab,
        Qt::ControlModifier | Qt::ShiftModifier,
        [&] {
@@ -235,7 +238,9 @@ TEST_F(AuClavier, ToucheEtEffet) {
          cliquer("Command3");
          cliquer("Command7");
        },
-       [&] { return active() == f->loaded_window(Vue::Plan)->subwindow(); }},
+       [&] {
+         return active() == f->loaded_window(Vue::Plan)->subwindow() && active()->isAncestorOf(focus());
+       }},
       {"Ctrl+Q quitte", "Text2", Qt::Key_Q, Qt::ControlModifier, [] {}, [&] { return !f->isVisible(); }},
   };
   for (const auto& c : cas) {
