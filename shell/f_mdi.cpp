@@ -274,6 +274,7 @@ FMdi::~FMdi() {
   qApp->removeEventFilter(this);
   // The strip goes before this object does; the focus moving meanwhile must not reach it.
   disconnect(qApp, nullptr, this, nullptr);
+  disconnect(espace_, nullptr, this, nullptr);
   // The analysis windows go with the workspace after this object is gone: their unload
   // must not reach it any more.
   for (const EtatVue& e : vues_)
