@@ -369,7 +369,10 @@ TEST_F(AuClavier, LEnteteDuRapportResteEnVue) {
   QPlainTextEdit* rapport = trace->zone_rapport();
   QWidget* entete = trace->entete_rapport();
   EXPECT_FALSE(entete->isVisible()) << "the report's own first line shows it";
-  rapport->verticalScrollBar()->setValue(rapport->verticalScrollBar()->maximum());
+  // Scrolled from the keyboard, as from the bar.
+  rapport->setFocus();
+  QTest::keyClick(rapport, Qt::Key_End, Qt::ControlModifier);
+  ASSERT_GT(rapport->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(entete->isVisible());
   EXPECT_EQ(entete->mapTo(rapport, QPoint(0, 0)), rapport->viewport()->mapTo(rapport, QPoint(0, 0)));
   EXPECT_GE(entete->height(), rapport->fontMetrics().height());

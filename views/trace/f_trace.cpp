@@ -296,16 +296,21 @@ class EnteteRapport final : public QWidget {
     setObjectName("entete");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    // The report scrolls its lines without always telling its scroll bar's listeners (the
+    // keys move it with the bar's signals blocked); every repaint of its lines is told.
+    connect(rapport, &QPlainTextEdit::updateRequest, this, &EnteteRapport::suivre);
     connect(rapport->verticalScrollBar(), &QScrollBar::valueChanged, this, &EnteteRapport::suivre);
-    connect(rapport->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(rapport->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EnteteRapport::suivre);
     connect(rapport, &QPlainTextEdit::textChanged, this, &EnteteRapport::suivre);
   }
 
   void suivre() {
     const QFontMetricsF mesure(rapport_->font());
-    setGeometry(0, 0, rapport_->viewport()->width(), qCeil(mesure.lineSpacing()) + 1);
-    setVisible(rapport_->verticalScrollBar()->value() > 0);
-    update();
+    const QRect place(0, 0, rapport_->viewport()->width(), qCeil(mesure.lineSpacing()) + 1);
+    if (geometry() != place) setGeometry(place);
+    const bool cachee = rapport_->verticalScrollBar()->value() > 0;
+    if (isVisible() != cachee) setVisible(cachee);
+    if (cachee) update();
   }
 
  protected:
