@@ -331,6 +331,12 @@ std::vector<QString> value_captions(std::span<const ControlSpec> table, const ze
   for (const ControlSpec& s : table) par_nom[control_name(s.name, s.index).toStdString()] = &s;
   std::map<std::string, bool> valeurs;
   for (int slot = 0; slot < list.size(); ++slot) valeurs[list.name({slot})] = true;
+  // The fixed captions: labels with a text of their own that no computation rewrites.
+  std::vector<const ControlSpec*> libelles;
+  for (const ControlSpec& c : table)
+    if (c.kind == Kind::Label && *c.caption && c.visible &&
+        !valeurs.count(control_name(c.name, c.index).toStdString()))
+      libelles.push_back(&c);
 
   auto meme_cadre = [](const ControlSpec& a, const ControlSpec& b) {
     return (!a.container && !b.container) ||
@@ -344,17 +350,16 @@ std::vector<QString> value_captions(std::span<const ControlSpec> table, const ze
       const ControlSpec& v = *it->second;
       const ControlSpec* gauche = nullptr;
       const ControlSpec* dessus = nullptr;
-      for (const ControlSpec& c : table) {
-        if (c.kind != Kind::Label || !*c.caption || !c.visible || !meme_cadre(c, v)) continue;
-        if (valeurs.count(control_name(c.name, c.index).toStdString())) continue;
+      for (const ControlSpec* c : libelles) {
+        if (!meme_cadre(*c, v)) continue;
         // Rows and columns overlap by more than an edge: a caption on the row above may
         // reach a few twips into the next.
-        const bool meme_rang = std::min(c.top + c.height, v.top + v.height) - std::max(c.top, v.top) >
-                               std::min(c.height, v.height) / 2;
-        const bool meme_colonne = c.left < v.left + v.width && v.left < c.left + c.width;
-        if (meme_rang && c.left < v.left && (!gauche || c.left > gauche->left)) gauche = &c;
-        if (meme_colonne && c.top + c.height <= v.top + v.height / 2 && (!dessus || c.top > dessus->top))
-          dessus = &c;
+        const bool meme_rang = std::min(c->top + c->height, v.top + v.height) - std::max(c->top, v.top) >
+                               std::min(c->height, v.height) / 2;
+        const bool meme_colonne = c->left < v.left + v.width && v.left < c->left + c->width;
+        if (meme_rang && c->left < v.left && (!gauche || c->left > gauche->left)) gauche = c;
+        if (meme_colonne && c->top + c->height <= v.top + v.height / 2 && (!dessus || c->top > dessus->top))
+          dessus = c;
       }
       if (gauche)
         legende = QString::fromUtf8(gauche->caption);
