@@ -1,9 +1,11 @@
 #include "people/data_folder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace people {
 
@@ -13,10 +15,18 @@ namespace {
 
 fs::path avec_barre(const fs::path& chemin) { return chemin / ""; }
 
-// Creates the folder when missing; true when it then exists and can take new files.
+// Creates the folder when missing, each missing level readable by the user alone (it holds
+// the clients' names and birth dates); true when it then exists and can take new files.
 bool preparer(const fs::path& chemin) {
   std::error_code ec;
-  fs::create_directories(chemin, ec);
+  std::vector<fs::path> manquants;
+  for (fs::path n = fs::absolute(chemin, ec).lexically_normal(); !n.empty() && !fs::exists(n, ec);
+       n = n.parent_path()) {
+    if (n.has_filename()) manquants.push_back(n);
+    if (n == n.root_path()) break;
+  }
+  for (auto n = manquants.rbegin(); n != manquants.rend(); ++n)
+    if (::mkdir(n->c_str(), 0700) != 0 && !fs::is_directory(*n, ec)) return false;
   return fs::is_directory(chemin, ec) && ::access(chemin.c_str(), W_OK | X_OK) == 0;
 }
 

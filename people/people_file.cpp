@@ -218,7 +218,8 @@ class Temporaire {
       suffixe += ".tmp";
       chemin_ = final_;
       chemin_ += suffixe;
-      fd = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // The clients' names and birth dates are for the user alone: a new file is private.
+      fd = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -273,7 +274,7 @@ std::optional<FileError> SaveLock::acquire(const fs::path& dossier, const LockWa
   const auto debut = std::chrono::steady_clock::now();
   bool annonce = false;
   for (;;) {
-    const int fd = ::open(chemin_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(chemin_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return erreur_ecriture(people_path(dossier), errno, false);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       struct stat tenu {

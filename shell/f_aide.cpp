@@ -1,5 +1,7 @@
 #include "shell/f_aide.h"
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -335,6 +338,8 @@ FAide::FAide(views::Vue vue, QWidget* parent)
   const Modele& m = modele(vue);
   setObjectName(m.nom);
   setWindowTitle("Définitions");
+  // Four windows share the title: a screen reader names the view too.
+  ui::read_as_window(this, QStringLiteral("Définitions – %1").arg(QString::fromUtf8(view(vue).title)));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ui::px_size(m.largeur, m.hauteur));
   if (m.fond_blanc)
@@ -381,6 +386,7 @@ FAide::FAide(views::Vue vue, QWidget* parent)
   texte->setFont(ui::make_font("MS Sans Serif", 12));
   texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   texte->setPlainText(lignes(vue).join('\n') + '\n');
+  texte->setAccessibleName(accessibleName());
 
   if (m.centree) {
     const QScreen* ecran = screen() ? screen() : QApplication::primaryScreen();
@@ -390,6 +396,13 @@ FAide::FAide(views::Vue vue, QWidget* parent)
       move(cadre.topLeft());
     }
   }
+}
+
+void FAide::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_Escape && !(evenement->modifiers() & ~Qt::KeypadModifier))
+    close();
+  else
+    QWidget::keyPressEvent(evenement);
 }
 
 }  // namespace shell

@@ -18,6 +18,10 @@ class FAide : public QWidget {
 
   // The definitions of a view, one per line, as the text box first shows them.
   static const QStringList& lignes(views::Vue vue);
+
+ protected:
+  // Escape closes it, as its close box does.
+  void keyPressEvent(QKeyEvent* evenement) override;
 };
 
 }  // namespace shell

@@ -1,14 +1,17 @@
 #include "shell/f_mdi.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/captions.h"
@@ -166,14 +169,24 @@ constexpr ControlSpec kBandeau[] = {
      .caption = "Année"},
 };
 
-// Keyboard order through the strip.
+// Keyboard order through the strip: left to right, as it reads on screen.
 constexpr const char* kOrdreTab[] = {"Command1", "Command4", "Text1",    "Text2",    "Text3",
-                                     "Text4",    "Text5",    "Command2", "Command3", "Command5",
-                                     "Command6", "Command7", "Command8"};
+                                     "Text4",    "Text5",    "Command5", "Command6", "Command2",
+                                     "Command3", "Command8", "Command7"};
 
 constexpr const char* kNomsBoites[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+// What a screen reader says for each box: the captions "jj", "mm" and "aaaa" are read
+// letter by letter.
+constexpr const char* kNomsAccessibles[] = {"Prénom", "Nom", "Jour", "Mois", "Année"};
 
 zelto::Text texte(const QString& s) { return ui::typed_text(s); }
+
+// The desktop's key for a command, or the usual one where the desktop's keyboard scheme
+// has none (Windows's knows no key to quit).
+QKeySequence touche_standard(QKeySequence::StandardKey cle, QKeySequence usuelle) {
+  const QList<QKeySequence> touches = QKeySequence::keyBindings(cle);
+  return touches.isEmpty() ? usuelle : touches.front();
+}
 
 // The main window as printing sees it: the dialog computes and shows a window the way the
 // toggles do, but a window shown only for printing is hidden again without its tick.
@@ -227,6 +240,16 @@ FMdi::FMdi(WindowMakers fenetres, people::DataFolder dossier, QWidget* parent)
   setCentralWidget(centre);
   creer_menus();
 
+  // Tab, F6, Ctrl+Tab and the rest reach the main window before any control: a window of
+  // the workspace would otherwise keep Tab to itself.
+  qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+    if (nouveau && bandeau()->isAncestorOf(nouveau)) dernier_du_bandeau_ = nouveau;
+  });
+  connect(espace_, &QMdiArea::subWindowActivated, this, &FMdi::suivre_fenetre_active);
+  suivre_fenetre_active();
+  boite(zelto::Champ::Text1)->setFocus(Qt::OtherFocusReason);
+
   // The window manager's frame is not known before the window is shown: a usual title bar
   // and border.
   constexpr QMargins kCadreFenetre{4, 30, 4, 4};
@@ -248,6 +271,10 @@ QSize main_window_size(QSize available, QMargins frame, int menu_height, int wor
 }
 
 FMdi::~FMdi() {
+  qApp->removeEventFilter(this);
+  // The strip goes before this object does; the focus moving meanwhile must not reach it.
+  disconnect(qApp, nullptr, this, nullptr);
+  disconnect(espace_, nullptr, this, nullptr);
   // The analysis windows go with the workspace after this object is gone: their unload
   // must not reach it any more.
   for (const EtatVue& e : vues_)
@@ -261,7 +288,12 @@ void FMdi::creer_bandeau() {
   ui::set_back_color(bandeau, zelto::kJaunePale);
   ui::build_controls(bandeau, kBandeau);
 
-  for (const char* nom : kNomsBoites) ui::control<QLineEdit>(bandeau, nom)->setMaxLength(32767);
+  for (std::size_t i = 0; i < std::size(kNomsBoites); ++i) {
+    auto* boite = ui::control<QLineEdit>(bandeau, kNomsBoites[i]);
+    boite->setMaxLength(32767);
+    boite->setAccessibleName(QString::fromUtf8(kNomsAccessibles[i]));
+    connect(boite, &QLineEdit::returnPressed, this, &FMdi::calculer);
+  }
   for (std::size_t i = 1; i < std::size(kOrdreTab); ++i)
     setTabOrder(ui::control(bandeau, kOrdreTab[i - 1]), ui::control(bandeau, kOrdreTab[i]));
 
@@ -280,18 +312,35 @@ void FMdi::creer_menus() {
     m->setObjectName(nom);
     return m;
   };
-  auto entree = [](QMenu* m, const char* nom, const QString& texte) {
+  auto entree = [](QMenu* m, const char* nom, const QString& texte, QKeySequence touches = {}) {
     QAction* a = m->addAction(texte);
     a->setObjectName(nom);
+    a->setShortcut(touches);
     return a;
   };
 
   QMenu* fichier = menu("m_fichier", "&Fichier");
-  connect(entree(fichier, "m_ouvrir", "&Ouvrir"), &QAction::triggered, this, &FMdi::ouvrir);
-  connect(entree(fichier, "m_enregistrer", "&Enregistrer"), &QAction::triggered, this, &FMdi::enregistrer);
-  connect(entree(fichier, "m_imprimer", "&Imprimer"), &QAction::triggered, this, &FMdi::imprimer);
+  connect(entree(fichier, "m_ouvrir", "&Ouvrir", touche_standard(QKeySequence::Open, Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &FMdi::ouvrir);
+  connect(entree(fichier, "m_enregistrer", "&Enregistrer",
+                 touche_standard(QKeySequence::Save, Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &FMdi::enregistrer);
+  connect(
+      entree(fichier, "m_imprimer", "&Imprimer", touche_standard(QKeySequence::Print, Qt::CTRL | Qt::Key_P)),
+      &QAction::triggered, this, &FMdi::imprimer);
   connect(entree(fichier, "m_femer", "&Fermer"), &QAction::triggered, this, &FMdi::fermer);
-  connect(entree(fichier, "m_quitter", "&Quitter"), &QAction::triggered, this, &FMdi::quitter);
+  connect(entree(fichier, "m_quitter", "&Quitter", touche_standard(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q)),
+          &QAction::triggered, this, &FMdi::quitter);
+  // "Calculer" has no menu entry of its own: its key is the window's, shown on the strip
+  // button's tooltip.
+  auto* calcul = new QAction(this);
+  calcul->setObjectName("k_calculer");
+  calcul->setShortcut(Qt::Key_F5);
+  addAction(calcul);
+  connect(calcul, &QAction::triggered, this, &FMdi::calculer);
+  ui::control(this, "Command5")
+      ->setToolTip(
+          QStringLiteral("Calculer (%1)").arg(calcul->shortcut().toString(QKeySequence::NativeText)));
 
   QMenu* affichage = menu("m_affichage", "&Affichage");
   for (const views::ViewRow& v : views::kViews) {
@@ -345,6 +394,10 @@ void FMdi::fill_boxes(const zelto::PersonInput& s) {
   fixer_texte(zelto::Champ::Text3, QString::fromStdU32String(s.jour));
   fixer_texte(zelto::Champ::Text4, QString::fromStdU32String(s.mois));
   fixer_texte(zelto::Champ::Text5, QString::fromStdU32String(s.annee));
+  // The open dialog closes next, which hands the focus back to the strip; it lands on the
+  // first box, ready for the next change.
+  dernier_du_bandeau_ = boite(zelto::Champ::Text1);
+  boite(zelto::Champ::Text1)->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The analysis windows ----
@@ -372,9 +425,13 @@ ui::AnalysisWindow* FMdi::fenetre(views::Vue vue) {
 void FMdi::montrer(views::Vue vue) {
   ui::AnalysisWindow* w = fenetre(vue);
   QMdiSubWindow* cadre = w->subwindow();
+  // The window comes to the front, but the keys stay on the strip where they were typed:
+  // the next button is one Tab away, the window one F6.
+  QWidget* focus = focusWidget();
   cadre->show();
   cadre->raise();
   espace_->setActiveSubWindow(cadre);
+  if (focus && bandeau()->isAncestorOf(focus) && focus->isVisible()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void FMdi::hide_view(views::Vue vue) {
@@ -464,6 +521,8 @@ void FMdi::fermer() {
     cocher(v, false);
     set_open(v, false);
   }
+  dernier_du_bandeau_ = boite(zelto::Champ::Text1);
+  rendre_focus();
 }
 
 void FMdi::quitter() { close(); }
@@ -501,6 +560,158 @@ void FMdi::montrer_definitions(views::Vue vue) {
   aide->show();
   aide->raise();
   aide->activateWindow();
+}
+
+// ---- The keyboard ----
+
+QWidget* FMdi::bandeau() const { return findChild<QWidget*>("bandeau"); }
+
+namespace {
+
+bool prend_tab(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
+
+bool sans_modificateur(const QKeyEvent& e) {
+  return !(e.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+}
+
+}  // namespace
+
+std::vector<QWidget*> FMdi::ordre_clavier() const {
+  std::vector<QWidget*> ordre;
+  for (const char* nom : kOrdreTab)
+    if (QWidget* w = ui::control(bandeau(), nom); prend_tab(w)) ordre.push_back(w);
+  QMdiSubWindow* active = espace_->activeSubWindow();
+  if (!active || !active->isVisible() || !active->widget()) return ordre;
+  QWidget* contenu = active->widget();
+  for (QWidget* w = contenu->nextInFocusChain(); w != contenu && contenu->isAncestorOf(w);
+       w = w->nextInFocusChain())
+    if (prend_tab(w)) ordre.push_back(w);
+  return ordre;
+}
+
+void FMdi::tabulation(bool suivant) {
+  const std::vector<QWidget*> ordre = ordre_clavier();
+  if (ordre.empty()) return;
+  const auto ici = std::find(ordre.begin(), ordre.end(), focusWidget());
+  const auto n = static_cast<std::ptrdiff_t>(ordre.size());
+  // From a control outside the order (a window's frame), Tab starts the strip again.
+  std::ptrdiff_t i = ici == ordre.end() ? (suivant ? -1 : 0) : ici - ordre.begin();
+  i = ((i + (suivant ? 1 : -1)) % n + n) % n;
+  ordre[static_cast<std::size_t>(i)]->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void FMdi::changer_de_zone() {
+  QMdiSubWindow* active = espace_->activeSubWindow();
+  const bool dans_bandeau = focusWidget() && bandeau()->isAncestorOf(focusWidget());
+  // Once the window in front has been hidden, none is active: the next one shown is.
+  if (dans_bandeau && (!active || !active->isVisible())) {
+    espace_->activateNextSubWindow();
+    active = espace_->activeSubWindow();
+  }
+  if (dans_bandeau && active && active->isVisible())
+    entrer(active);
+  else
+    rendre_focus();
+}
+
+void FMdi::entrer(QMdiSubWindow* fenetre) {
+  for (QWidget* w : ordre_clavier())
+    if (fenetre->isAncestorOf(w)) {
+      w->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  // A window without a control that takes Tab (the chart) is reached on its frame.
+  fenetre->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FMdi::fenetre_suivante(bool suivante) {
+  if (suivante)
+    espace_->activateNextSubWindow();
+  else
+    espace_->activatePreviousSubWindow();
+  // The focus follows the window brought to the front.
+  QMdiSubWindow* active = espace_->activeSubWindow();
+  if (active && active->isVisible() && !active->isAncestorOf(focusWidget()) && active != focusWidget())
+    entrer(active);
+}
+
+void FMdi::rendre_focus() {
+  QWidget* cible = dernier_du_bandeau_;
+  if (!cible || !prend_tab(cible)) cible = boite(zelto::Champ::Text1);
+  cible->setFocus(Qt::OtherFocusReason);
+}
+
+void FMdi::suivre_fenetre_active() {
+  // F1 opens the definitions of the window in front; the menu shows it on that entry.
+  views::Vue devant = views::person_view();
+  if (QMdiSubWindow* active = espace_->activeSubWindow())
+    for (const views::ViewRow& v : views::kViews)
+      if (loaded_window(v.vue) && loaded_window(v.vue)->subwindow() == active) devant = v.vue;
+  for (const views::ViewRow& v : views::kViews)
+    if (auto* a = findChild<QAction*>(v.definitions.name))
+      a->setShortcut(v.vue == devant ? touche_standard(QKeySequence::HelpContents, Qt::Key_F1)
+                                     : QKeySequence());
+}
+
+bool FMdi::touche(const QKeyEvent& e) {
+  const int k = e.key();
+  const bool ctrl = e.modifiers() & Qt::ControlModifier;
+  if (e.matches(QKeySequence::Close)) {
+    if (QMdiSubWindow* active = espace_->activeSubWindow(); active && active->isVisible()) active->close();
+    return true;
+  }
+  if (ctrl && (k == Qt::Key_Tab || k == Qt::Key_Backtab)) {
+    fenetre_suivante(k == Qt::Key_Tab && !(e.modifiers() & Qt::ShiftModifier));
+    return true;
+  }
+  if (!sans_modificateur(e)) return false;
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+    tabulation(k == Qt::Key_Tab && !(e.modifiers() & Qt::ShiftModifier));
+    return true;
+  }
+  if (k == Qt::Key_F6) {
+    changer_de_zone();
+    return true;
+  }
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(e.modifiers() & Qt::ShiftModifier))
+    if (auto* bouton = qobject_cast<QPushButton*>(focusWidget())) {
+      bouton->click();
+      return true;
+    }
+  return false;
+}
+
+bool FMdi::eventFilter(QObject* objet, QEvent* evenement) {
+  const QEvent::Type type = evenement->type();
+  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (!w || w != QApplication::focusWidget() || w->window() != this) return false;
+    auto* e = static_cast<QKeyEvent*>(evenement);
+    if (type == QEvent::ShortcutOverride) {
+      // Keys the main window uses are kept from the workspace's own shortcuts (its windows
+      // close on Ctrl+F4 by themselves, without giving the focus back).
+      const int k = e->key();
+      if (e->matches(QKeySequence::Close) || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_F6) {
+        e->accept();
+        return true;
+      }
+      return false;
+    }
+    return touche(*e);
+  }
+  // A window of the workspace that is hidden or closed takes the focus with it: it comes
+  // back to the strip, also after the workspace has brought another window forward.
+  if (type == QEvent::Hide && objet->parent() && qobject_cast<QMdiSubWindow*>(objet) &&
+      espace_->isAncestorOf(static_cast<QWidget*>(objet)) && isVisible()) {
+    rendre_focus();
+    QTimer::singleShot(0, this, [this] {
+      if (!focusWidget() || !focusWidget()->isVisible() || !bandeau()->isAncestorOf(focusWidget()))
+        rendre_focus();
+    });
+  }
+  return false;
 }
 
 void FMdi::a_propos() {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/person.h"
 #include "people/data_folder.h"
@@ -26,6 +27,7 @@
 #include "ui/person_boxes.h"
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
@@ -113,8 +115,13 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   // What the print dialog (and `zelto print`) ask of this window.
   PrintHost& hote_impression() { return *hote_impression_; }
 
+  // The keyboard's way through the main window: the strip from left to right, then the
+  // controls of the active window that take the Tab key.
+  std::vector<QWidget*> ordre_clavier() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   struct EtatVue {
@@ -133,6 +140,18 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void debut_commande();
   void fin_commande();
   std::filesystem::path chemin_donnees() const;
+  // What the main window does with a key wherever the focus is in it: true when used.
+  bool touche(const QKeyEvent& touche);
+  void tabulation(bool suivant);
+  // F6: from the strip into the active window and back.
+  void changer_de_zone();
+  void fenetre_suivante(bool suivante);
+  // The focus on the window's first control that takes Tab, or on its frame.
+  void entrer(QMdiSubWindow* fenetre);
+  QWidget* bandeau() const;
+  // The focus back on the strip, on the box or button last used there.
+  void rendre_focus();
+  void suivre_fenetre_active();
 
   WindowMakers fabrique_;
   people::DataFolder dossier_;
@@ -144,6 +163,7 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   std::unique_ptr<PrintHost> hote_impression_;
   QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;
+  QPointer<QWidget> dernier_du_bandeau_;
 };
 
 }  // namespace shell

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   const people::DataFolder dossier = people::data_folder();
   shell::FMdi f_mdi(shell::program_windows(), dossier);
   f_mdi.show();
+  shell::close_on_termination(f_mdi);
   shell::announce_data_folder(&f_mdi, dossier);
   return QApplication::exec();
 }

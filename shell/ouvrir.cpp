@@ -292,8 +292,9 @@ Ouvrir::Ouvrir(PeopleHost& hote, std::filesystem::path dossier, QWidget* parent)
   setTabOrder(abandon_, ouvrir_);
   setTabOrder(ouvrir_, supprimer_);
   setFocusProxy(recherche_);
-  recherche_->installEventFilter(this);
-  liste_->installEventFilter(this);
+  // Escape leaves the dialog from any of its controls.
+  for (QWidget* w : std::initializer_list<QWidget*>{recherche_, liste_, abandon_, ouvrir_, supprimer_})
+    w->installEventFilter(this);
 
   connect(ouvrir_, &QPushButton::clicked, this, [this] { choisir(false); });
   connect(abandon_, &QPushButton::clicked, this, &Ouvrir::abandonner);
@@ -320,13 +321,16 @@ bool Ouvrir::eventFilter(QObject* objet, QEvent* evenement) {
   auto* touche = static_cast<QKeyEvent*>(evenement);
   if (touche->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(objet, evenement);
   const int k = touche->key();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && (objet == recherche_ || objet == liste_)) {
     ouvrir_avec_entree();
     return true;
   }
   if (objet == recherche_) {
     if (k == Qt::Key_Escape) {
-      recherche_->clear();
+      if (recherche_->text().isEmpty())
+        abandonner();
+      else
+        recherche_->clear();
       return true;
     }
     // The arrows move in the list while the typing goes on in the box.
@@ -336,6 +340,9 @@ bool Ouvrir::eventFilter(QObject* objet, QEvent* evenement) {
     }
   } else if (objet == liste_ && k == Qt::Key_Delete) {
     supprimer();
+    return true;
+  } else if (k == Qt::Key_Escape) {
+    abandonner();
     return true;
   }
   return QWidget::eventFilter(objet, evenement);

@@ -5,10 +5,10 @@
 //
 // Above the list, "Rechercher :" narrows it as the user types (it has the focus when the
 // dialog opens; Enter opens the selected or the only person, Escape clears it, the arrow
-// keys move in the list). "Supprimer" (or the Delete key on the list) removes the selected
-// person from the file after a question; the list loses that row and keeps its search.
-// The dialog opens at its designed size plus the search row and can be made larger: the
-// list grows with it, the buttons keep to its right-hand side.
+// keys move in the list). Escape with the search empty, or away from it, closes the dialog. "Supprimer" (or
+// the Delete key on the list) removes the selected person from the file after a question; the list loses that
+// row and keeps its search. The dialog opens at its designed size plus the search row and can be made larger:
+// the list grows with it, the buttons keep to its right-hand side.
 #pragma once
 
 #include <QWidget>

@@ -2,13 +2,16 @@
 
 #include <QMdiSubWindow>
 
+#include "ui/accessibility.h"
 #include "ui/paper_dressing.h"
 #include "ui/twips.h"
 
 namespace ui {
 
 AnalysisWindow::AnalysisWindow(zelto::StoredPerson& personne, PersonBoxes& boxes, QWidget* parent)
-    : QWidget(parent), personne_(personne), boxes_(boxes) {}
+    : QWidget(parent), personne_(personne), boxes_(boxes) {
+  read_as_analysis_window(this);
+}
 
 AnalysisWindow::~AnalysisWindow() { emit unloaded(); }
 
@@ -16,6 +19,11 @@ void AnalysisWindow::construire(std::span<const ControlSpec> table, const zelto:
   table_ = table;
   build_controls(this, table);
   labels_.emplace(this, labels);
+  setAccessibleName(windowTitle());
+  // A screen reader reads each value with the caption the table puts beside or above it.
+  const std::vector<QString> legendes = value_captions(table, labels);
+  for (int slot = 0; slot < labels.size(); ++slot)
+    set_value_caption((*labels_)[{slot}], legendes[static_cast<std::size_t>(slot)]);
 }
 
 void AnalysisWindow::effacer() { clear_controls(this, table_); }

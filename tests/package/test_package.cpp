@@ -87,6 +87,8 @@ TEST_F(Paquet, DependDeCeQueLeProgrammeChargeALExecution) {
   for (const char* nom : {"libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libcups2", "libc6",
                           "fonts-liberation", "fonts-dejavu-core", "qt6-translations-l10n"})
     EXPECT_TRUE(noms.count(nom)) << nom << " missing from Depends: " << depends.toStdString();
+  // A Wayland session without XWayland needs Qt's Wayland plugin, installed by default.
+  EXPECT_EQ(champ("Recommends"), "qt6-wayland");
 }
 
 TEST_F(Paquet, EntreeDeBureauValide) {

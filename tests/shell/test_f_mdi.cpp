@@ -176,8 +176,9 @@ TEST_F(FenetrePrincipale, BandeauEtEspaceDeTravail) {
 }
 
 TEST_F(FenetrePrincipale, OrdreDeTabulation) {
+  // Left to right, as the strip reads on screen.
   const char* ordre[] = {"Command1", "Command4", "Text1",    "Text2",    "Text3",    "Text4",   "Text5",
-                         "Command2", "Command3", "Command5", "Command6", "Command7", "Command8"};
+                         "Command5", "Command6", "Command2", "Command3", "Command8", "Command7"};
   QWidget* w = ui::control(f.get(), ordre[0]);
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     do w = w->nextInFocusChain();

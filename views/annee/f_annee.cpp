@@ -1,7 +1,13 @@
 #include "views/annee/f_annee.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "views/annee/year_view.h"
@@ -162,6 +168,47 @@ constexpr auto kControles = [] {
   return t.rows();
 }();
 
+// The grid read as a table: a row for each caption on the left, a column for each month;
+// a value spans the months its cell covers.
+void lire_comme_table(FAnnee& fenetre, const ui::ValueLabels& valeurs) {
+  std::vector<const ControlSpec*> rangees;
+  QStringList noms;
+  for (const ControlSpec& s : kControles)
+    if (s.kind == Kind::Label && s.left == 120 && *s.caption) {
+      rangees.push_back(&s);
+      noms << QString::fromUtf8(s.caption);
+    }
+  // Columns 1 to 12 are the months of the year shown, 13 to 15 those of the next.
+  auto nom_colonne = [&fenetre](int colonne, int etendue) {
+    const auto mois = [&fenetre](int c) {
+      const int annee = fenetre.annee_affichee() + c / 12;
+      return QStringLiteral("%1 %2").arg(QLocale(QLocale::French).standaloneMonthName(c % 12 + 1)).arg(annee);
+    };
+    if (etendue == 1) return mois(colonne);
+    if (etendue == 12 && colonne % 12 == 0) return QString::number(fenetre.annee_affichee() + colonne / 12);
+    return QStringLiteral("%1 à %2").arg(mois(colonne), mois(colonne + etendue - 1));
+  };
+  auto* grille = new ui::AccessibleGrid(&fenetre, fenetre.windowTitle(), noms, kColonnes, nom_colonne);
+  for (const ControlSpec& s : kControles) {
+    if (s.kind != Kind::Label || *s.caption) continue;
+    const auto rangee =
+        std::find_if(rangees.begin(), rangees.end(), [&s](const ControlSpec* r) { return r->top == s.top; });
+    QLabel* l = ui::label(&fenetre, s.name, s.index);
+    if (rangee == rangees.end() || !l) continue;
+    bool valeur = false;
+    for (int slot = 0; slot < valeurs.list().size(); ++slot) valeur = valeur || valeurs[{slot}] == l;
+    if (!valeur) continue;
+    int premiere = -1, derniere = -1;
+    for (int i = 1; i <= kColonnes; ++i)
+      if (left_colonne(i) + kLargeurColonne > s.left && left_colonne(i) < s.left + s.width) {
+        if (premiere < 0) premiere = i;
+        derniere = i;
+      }
+    if (premiere < 0) continue;
+    grille->add({l, static_cast<int>(rangee - rangees.begin()), premiere - 1, derniere - premiere + 1});
+  }
+}
+
 }  // namespace
 
 FAnnee::FAnnee(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
@@ -172,6 +219,31 @@ FAnnee::FAnnee(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* p
   construire(kControles, label_list());
   connect(ui::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &FAnnee::annee_suivante);
   connect(ui::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &FAnnee::annee_precedente);
+  for (const char* nom : {"Command1", "Command2"}) ui::control(this, nom)->installEventFilter(this);
+  setFocusPolicy(Qt::ClickFocus);
+  lire_comme_table(*this, value_labels());
+}
+
+bool FAnnee::touche(const QKeyEvent& e) {
+  if (e.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+  if (e.key() == Qt::Key_Minus) {
+    annee_precedente();
+    return true;
+  }
+  if (e.key() == Qt::Key_Plus) {
+    annee_suivante();
+    return true;
+  }
+  return false;
+}
+
+void FAnnee::keyPressEvent(QKeyEvent* e) {
+  if (!touche(*e)) ui::AnalysisWindow::keyPressEvent(e);
+}
+
+bool FAnnee::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && touche(*static_cast<QKeyEvent*>(e))) return true;
+  return ui::AnalysisWindow::eventFilter(objet, e);
 }
 
 void FAnnee::fixer_annee(int annee) {

@@ -29,7 +29,14 @@ class FAnnee : public ui::AnalysisWindow {
   void annee_suivante();
   void annee_precedente();
 
+ protected:
+  // With the focus in the window, "-" and "+" on the keyboard step the year as the buttons do.
+  void keyPressEvent(QKeyEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
+  bool touche(const QKeyEvent& touche);
+
   int annee_;
 };
 

@@ -1,13 +1,17 @@
 #include "views/plan/f_plan.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -133,6 +137,19 @@ FPlan::FPlan(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* par
   resize(ui::px_size(kLargeurFenetre, kHauteurFenetre));
   connect(ui::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &FPlan::reculer);
   connect(ui::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &FPlan::avancer);
+  for (const char* nom : {"Command1", "Command2"}) ui::control(this, nom)->installEventFilter(this);
+  // A click on the grid gives the window the keys that move the years.
+  setFocusPolicy(Qt::ClickFocus);
+
+  // The grid read as a table: its rows are those of the window, its columns the years shown.
+  QStringList rangees;
+  for (const Ligne& l : kLignes) rangees << QString::fromUtf8(l.caption);
+  auto* grille = new ui::AccessibleGrid(this, windowTitle(), rangees, kColonnes, [this](int colonne, int) {
+    return value_labels()[labels::l_an[colonne + 1]]->text();
+  });
+  for (std::size_t r = 0; r < kLignes.size(); ++r)
+    for (int k = 1; k <= kColonnes; ++k)
+      grille->add({value_labels()[kLignes[r].valeurs[k]], static_cast<int>(r), k - 1});
 }
 
 void FPlan::charger() { place(400, 400, kLargeurFenetre, kHauteurFenetre); }
@@ -177,6 +194,54 @@ void FPlan::avancer() {
   // The last column must still hold a 16-bit year.
   if (*premiere_ + kColonnes <= kAnneeMax) fixer_premiere_annee(*premiere_ + 1);
   calcul_annee();
+}
+
+void FPlan::decaler(int annees) {
+  if (!premiere_) return;
+  const int premiere = *premiere_;
+  const int plus_tot = std::min(premiere, static_cast<int>(personne_.record.annee));
+  const int plus_tard = std::max(premiere, kAnneeMax - kColonnes + 1);
+  fixer_premiere_annee(std::clamp(premiere + annees, plus_tot, plus_tard));
+  calcul_annee();
+}
+
+bool FPlan::touche(int t) {
+  switch (t) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: reculer(); return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: avancer(); return true;
+    case Qt::Key_PageUp: decaler(-kColonnes); return true;
+    case Qt::Key_PageDown: decaler(kColonnes); return true;
+    case Qt::Key_Home:
+      if (!premiere_) return true;
+      fixer_premiere_annee(plan::premiere_annee(personne_.record, ui::today()));
+      calcul_annee();
+      return true;
+    default: return false;
+  }
+}
+
+void FPlan::keyPressEvent(QKeyEvent* e) {
+  if (!(e->modifiers() & ~Qt::KeypadModifier) && touche(e->key())) return;
+  ui::AnalysisWindow::keyPressEvent(e);
+}
+
+bool FPlan::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!(k->modifiers() & ~Qt::KeypadModifier) && touche(k->key())) return true;
+  }
+  return ui::AnalysisWindow::eventFilter(objet, e);
+}
+
+void FPlan::wheelEvent(QWheelEvent* e) {
+  // Turned away from the user the wheel goes back in time, as a list scrolls up.
+  molette_ += e->angleDelta().y();
+  const int crans = molette_ / QWheelEvent::DefaultDeltasPerStep;
+  molette_ -= crans * QWheelEvent::DefaultDeltasPerStep;
+  if (crans != 0) decaler(-crans);
+  e->accept();
 }
 
 void FPlan::fixer_premiere_annee(int annee) {

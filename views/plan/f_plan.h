@@ -27,12 +27,23 @@ class FPlan : public ui::AnalysisWindow {
   std::optional<int> premiere_annee() const { return premiere_; }
   void fixer_premiere_annee(int annee);
 
+ protected:
+  // The years also follow the wheel and, with the focus in the window, the arrow keys,
+  // Page Up/Page Down (nine years) and Home (back to today's columns).
+  void wheelEvent(QWheelEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   void reculer();  // "-"
   void avancer();  // "+"
+  // Moves the first column by `annees`, within the years the plan can show, and recomputes.
+  void decaler(int annees);
+  bool touche(int touche);
   void decaler_lignes(int decalage_twips);
 
   std::optional<int> premiere_;
+  int molette_ = 0;  // wheel turns not yet a whole notch
 };
 
 }  // namespace plan

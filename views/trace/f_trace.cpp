@@ -2,7 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextOption>
+#include <QtMath>
 
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -283,6 +288,51 @@ constexpr ControlSpec kControles[] = {
      .clear = ui::Clear::Text},
 };
 
+// The report's first line, its column header, kept in sight over the top of the report
+// while the ages scroll under it; it shows only once the line itself is out of sight.
+class EnteteRapport final : public QWidget {
+ public:
+  explicit EnteteRapport(QPlainTextEdit* rapport) : QWidget(rapport->viewport()), rapport_(rapport) {
+    setObjectName("entete");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    // The report scrolls its lines without always telling its scroll bar's listeners (the
+    // keys move it with the bar's signals blocked); every repaint of its lines is told.
+    connect(rapport, &QPlainTextEdit::updateRequest, this, &EnteteRapport::suivre);
+    connect(rapport->verticalScrollBar(), &QScrollBar::valueChanged, this, &EnteteRapport::suivre);
+    connect(rapport->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EnteteRapport::suivre);
+    connect(rapport, &QPlainTextEdit::textChanged, this, &EnteteRapport::suivre);
+  }
+
+  void suivre() {
+    const QFontMetricsF mesure(rapport_->font());
+    const QRect place(0, 0, rapport_->viewport()->width(), qCeil(mesure.lineSpacing()) + 1);
+    if (geometry() != place) setGeometry(place);
+    const bool cachee = rapport_->verticalScrollBar()->value() > 0;
+    if (isVisible() != cachee) setVisible(cachee);
+    if (cachee) update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), rapport_->palette().color(QPalette::Base));
+    p.setPen(rapport_->palette().color(QPalette::Text));
+    p.setFont(rapport_->font());
+    QTextOption option;
+    option.setTabStopDistance(rapport_->tabStopDistance());
+    option.setWrapMode(QTextOption::NoWrap);
+    const qreal marge = rapport_->document()->documentMargin();
+    const QRectF place(marge - rapport_->horizontalScrollBar()->value(), 0, 1 << 14, height());
+    p.drawText(place, rapport_->document()->firstBlock().text(), option);
+    p.setPen(rapport_->palette().color(QPalette::Mid));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+  }
+
+ private:
+  QPlainTextEdit* rapport_;
+};
+
 }  // namespace
 
 FTrace::FTrace(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* parent)
@@ -295,6 +345,13 @@ FTrace::FTrace(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* p
   // Every field is narrower than one tab stop, so each starts on its column's stop.
   tra_->setTabStopDistance(QFontMetricsF(tra_->font()).horizontalAdvance(QLatin1Char('0')) *
                            (kLargeurChamp + 1));
+  // Read from the keyboard too: the arrows and Page keys scroll it, a screen reader follows
+  // its caret.
+  tra_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  tra_->setFocusPolicy(Qt::StrongFocus);
+  tra_->setTabChangesFocus(true);
+  tra_->setAccessibleName(windowTitle());
+  entete_ = new EnteteRapport(tra_);
 }
 
 std::optional<zelto::CheckFailure> FTrace::calcul() {

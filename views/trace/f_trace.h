@@ -29,9 +29,12 @@ class FTrace : public ui::AnalysisWindow {
   void remplacer_rapport(const QString& texte);
 
   QPlainTextEdit* zone_rapport() const { return tra_; }
+  // The report's column header, drawn over its top line once that line has scrolled away.
+  QWidget* entete_rapport() const { return entete_; }
 
  private:
   QPlainTextEdit* tra_ = nullptr;
+  QWidget* entete_ = nullptr;
 };
 
 }  // namespace trace
