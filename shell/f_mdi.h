@@ -33,6 +33,7 @@ class QMdiSubWindow;
 namespace shell {
 
 class FAide;
+class FComparaison;
 class FImprimer;
 class PrintHost;
 
@@ -69,6 +70,9 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void quitter();
   void calculer();
   void basculer(views::Vue vue);
+  // "Comparaison" in "Affichage": shown with its first column made from the boxes, or
+  // hidden.
+  void basculer_comparaison();
   void montrer_definitions(views::Vue vue);
   void a_propos();
 
@@ -102,6 +106,10 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void set_years(const ui::YearChoice& annees) { annees_ = annees; }
   // Destroys the window now; its unload clears its open flag and its tick.
   void unload(views::Vue vue) override;
+
+  // The comparison window while it exists, and whether it is shown (its tick).
+  FComparaison* comparaison() const;
+  bool comparaison_ouverte() const { return comparaison_ouverte_; }
 
   QMdiArea* espace() const { return espace_; }
   const people::DataFolder& dossier_donnees() const { return dossier_; }
@@ -144,6 +152,9 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   std::unique_ptr<PrintHost> hote_impression_;
   QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;
+  QPointer<FComparaison> comparaison_;
+  bool comparaison_ouverte_ = false;
+  QAction* coche_comparaison_ = nullptr;
 };
 
 }  // namespace shell
