@@ -68,7 +68,8 @@ class ModeleComparaison final : public QAbstractTableModel {
   int rangee(int ligne) const { return c_.shown(differences_seulement_)[static_cast<std::size_t>(ligne)]; }
 
   int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(c_.shown(differences_seulement_).size());
+    if (parent.isValid() || c_.size() == 0) return 0;
+    return static_cast<int>(c_.shown(differences_seulement_).size());
   }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : c_.size() + 1; }
 

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -154,8 +155,7 @@ TEST_F(FenetreComparaison, RefusGardeLeFormulaireOuvert) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Mois incorrect");
   EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(form->boite(Champ::Text4)->hasFocus() ||
-              QApplication::focusWidget() == form->boite(Champ::Text4));
+  EXPECT_EQ(form->focusWidget(), form->boite(Champ::Text4)) << "the faulty field is the one to type in";
   EXPECT_EQ(entetes().size(), 1);
 
   // Corrected in the same form, it is taken.
