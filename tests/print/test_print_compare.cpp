@@ -2,16 +2,26 @@
 // the title line and the header row on every page; and what it refuses.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "cli/exit_status.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
+#include "shell/f_comparaison.h"
+#include "shell/f_mdi.h"
 #include "shell/print_command.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
 #include "ui/printing.h"
+#include "ui/recording_messages.h"
 #include "views/comparaison/comparaison.h"
 
 namespace {
@@ -150,6 +160,54 @@ TEST_F(PrintCompare, RefusalsAndTheirStatuses) {
   }
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
   EXPECT_TRUE(imprimantes.envois.empty());
+}
+
+// "Imprimer…" in the window prints what it shows: with "Différences seulement", the rows
+// that differ only, on the printer chosen in its dialog ("Fichier PDF" here).
+TEST_F(PrintCompare, TheWindowPrintsWhatItShows) {
+  ui::FixedClock horloge({2026, 12, 13});
+  ui::RecordingMessages messages;
+  test_impression::ChoixFactice choix;
+  shell::FMdi f(shell::program_windows(), people::DataFolder{});
+  const char* textes[] = {"Marie", "Dupont", "12", "7", "1975"};
+  for (int i = 0; i < 5; ++i) f.boite(static_cast<zelto::Champ>(i))->setText(textes[i]);
+  f.basculer_comparaison();
+  shell::FComparaison* c = f.comparaison();
+  ASSERT_NE(c, nullptr);
+  zelto::PersonInput martin = f.input();
+  martin.nom = U"Martin";
+  ASSERT_TRUE(c->ajouter(martin, c));
+
+  int pages_toutes = 0;
+  for (const bool seulement : {false, true}) {
+    SCOPED_TRACE(seulement);
+    ui::control<QCheckBox>(c, "Differences")->setChecked(seulement);
+    const std::string sortie = chemin(seulement ? "differences.pdf" : "tout.pdf");
+    choix.reponse = QString::fromStdString(sortie);
+    ui::control<QPushButton>(c, "Imprimer")->click();
+    auto* dialogue = c->findChild<QDialog*>("f_imprimer_comparaison");
+    ASSERT_NE(dialogue, nullptr);
+    auto* liste = ui::control<QComboBox>(dialogue, "cboPrinterList");
+    liste->setCurrentIndex(liste->findText(ui::kFichierPdf));
+    ui::control<QPushButton>(dialogue, "OKButton")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+
+    const auto lu = lire_pdf(QString::fromStdString(sortie));
+    ASSERT_TRUE(lu.erreur.isEmpty()) << lu.erreur.toStdString();
+    const QString texte = lu.texte_page(0);
+    EXPECT_TRUE(texte.startsWith("Zelto Pro - Comparaison"));
+    EXPECT_TRUE(texte.contains("Marie Martin 12/07/1975"));
+    // The birth day is the same for both: shown and printed with every row only.
+    EXPECT_EQ(QString::fromStdString(test_impression::texte_lu(QString::fromStdString(sortie)))
+                  .contains("Jour de naissance"),
+              !seulement);
+    if (seulement)
+      EXPECT_LT(lu.nombre_pages(), pages_toutes);
+    else
+      pages_toutes = lu.nombre_pages();
+  }
+  EXPECT_EQ(imprimantes.envois.size(), 0u);
 }
 
 }  // namespace
