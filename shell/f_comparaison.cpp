@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -181,7 +183,12 @@ FAjout::FAjout(const zelto::PersonInput& depart, QWidget* parent) : QDialog(pare
     l->setObjectName(kChamps[i].label);
     auto* b = new QLineEdit(QString::fromStdU32String(*textes[i]), this);
     b->setObjectName(kChamps[i].box);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('M')) * kChamps[i].largeur);
+    // The names get the room, the date fields their few digits.
+    const int largeur = b->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kChamps[i].largeur + 12;
+    if (kChamps[i].largeur > 5)
+      b->setMinimumWidth(largeur);
+    else
+      b->setFixedWidth(largeur);
     l->setBuddy(b);
     grille->addWidget(l, 0, static_cast<int>(i));
     grille->addWidget(b, 1, static_cast<int>(i));
@@ -262,6 +269,9 @@ FComparaison::FComparaison(ui::PersonBoxes& boites, QMdiArea* espace, std::files
   tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   tableau_->horizontalHeader()->setDefaultSectionSize(ui::px(2400));
   tableau_->horizontalHeader()->setStretchLastSection(false);
+  // A bold heading for the current column would no longer fit its width.
+  tableau_->horizontalHeader()->setHighlightSections(false);
+  tableau_->verticalHeader()->setHighlightSections(false);
   colonne->addWidget(tableau_, 1);
 
   setTabOrder(ajouter_, enregistres_);
@@ -378,6 +388,13 @@ void FComparaison::montrer_differences(bool seulement) {
 void FComparaison::actualiser() {
   modele_->recommencer();
   tableau_->setColumnWidth(0, tableau_->fontMetrics().horizontalAdvance(QStringLiteral("≠≠")) + 8);
+  // Each person's column as wide as its heading, "Prénom Nom jj/mm/aaaa", reads whole.
+  QFont gras = tableau_->horizontalHeader()->font();
+  gras.setBold(true);
+  const QFontMetrics mesure(gras);
+  for (int k = 0; k < comparaison_.size(); ++k)
+    tableau_->setColumnWidth(k + 1,
+                             std::max(ui::px(2400), mesure.horizontalAdvance(modele_->personne(k)) + 16));
   ajouter_->setEnabled(comparaison_.size() < comparaison::kPersonnesMax);
   enregistres_->setEnabled(comparaison_.size() < comparaison::kPersonnesMax);
   retirer_->setEnabled(colonne_choisie().has_value());
