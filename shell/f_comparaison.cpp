@@ -293,6 +293,10 @@ FComparaison::FComparaison(ui::PersonBoxes& boites, QMdiArea* espace, std::files
 }
 
 FComparaison::~FComparaison() {
+  // The table and its model read the comparison, which goes before QWidget's destructor
+  // closes the window and deletes the children: they go first.
+  delete tableau_;
+  delete modele_;
   // The form and the saved-people list work for this window: they go with it.
   if (ajout_) delete ajout_.data();
   if (liste_enregistres_) {
