@@ -380,6 +380,8 @@ Ouvrir* FComparaison::ouvrir_enregistres() {
   liste_enregistres_ = Ouvrir::montrer(*espace_, *hote_enregistres_, dossier_);
   if (auto* sous = qobject_cast<QMdiSubWindow*>(liste_enregistres_->parentWidget()))
     sous->setWindowTitle("Depuis les enregistrés");
+  // The person chosen becomes a column: the button says so.
+  if (auto* choisir = liste_enregistres_->findChild<QPushButton*>("Command2")) choisir->setText("-> Ajouter");
   return liste_enregistres_;
 }
 

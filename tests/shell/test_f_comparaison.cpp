@@ -224,6 +224,13 @@ TEST_F(FenetreComparaison, DepuisLesEnregistres) {
   for (QMdiSubWindow* s : f->espace()->subWindowList())
     if (auto* o = qobject_cast<Ouvrir*>(s->widget())) liste = o;
   ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(ui::control<QPushButton>(liste, "Command2")->text(), "-> Ajouter");
+  // The main window's own "Ouvrir" is another dialog, which fills the boxes.
+  ui::control<QPushButton>(f.get(), "Command1")->click();
+  int dialogues = 0;
+  for (QMdiSubWindow* s : f->espace()->subWindowList())
+    if (qobject_cast<Ouvrir*>(s->widget())) ++dialogues;
+  EXPECT_EQ(dialogues, 2);
   auto* vue = liste->findChild<QListView*>("List1");
   vue->setCurrentIndex(vue->model()->index(0, 0));
   liste->choisir(false);
