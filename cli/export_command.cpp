@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/batch_export.h"
+#include "cli/compare_command.h"
 
 namespace cli {
 
@@ -17,8 +18,11 @@ constexpr const char* kUsage =
     "                    [--view caractere|plan|trace|annee|all]\n"
     "       zelto export --people [FICHIER|-] [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
     "                    [--view caractere|plan|trace|annee|all]\n"
+    "       zelto export --compare --people [FICHIER|-] [--today YYYY-MM-DD]\n"
     "Avec --people, chaque personne du fichier (sans FICHIER : celui du dossier de données ;\n"
-    "avec - : l'entrée standard) donne une ligne JSON.\n";
+    "avec - : l'entrée standard) donne une ligne JSON.\n"
+    "Avec --compare, les deux à six personnes du fichier sont comparées côte à côte, comme dans\n"
+    "la fenêtre « Comparaison » : un seul document JSON, une ligne par valeur.\n";
 
 }  // namespace
 
@@ -27,6 +31,7 @@ int run_export(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int run_export(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const bool comparer = take_compare_option(args);
   const PeopleOption people = take_people_option(args);
   const ParsedOptions a = parse_options(args);
   if (a.help) {
@@ -38,6 +43,7 @@ int run_export(std::vector<std::string> args, std::istream& in, std::ostream& ou
     err << "zelto export : " << a.error << "\nEssayez « zelto export --help ».\n";
     return kExitUsage;
   }
+  if (comparer) return export_comparison(people, *a.options, in, out, err);
   if (people.asked) return export_people(people, *a.options, in, out, err);
   zelto::ExportContext ctx;
   if (auto echec = prepare(*a.options, ctx)) {

@@ -71,12 +71,7 @@ PeopleOption take_people_option(std::vector<std::string>& args) {
 }
 
 void write_person(const PersonOptions& o, const zelto::ExportContext& ctx, zelto::JsonOut& out) {
-  const auto& p = ctx.personne.record;
-  out.key("person").begin_object();
-  out.member("first_name", zelto::to_utf8(p.prenom));
-  out.member("surname", zelto::to_utf8(p.nom));
-  out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
-  out.end_object();
+  zelto::write_person(ctx.personne.record, out.key("person"));
   out.member("today", zelto::texte_iso(ctx.today));
   for (const views::ViewRow& v : views::kViews)
     if (view_chosen(o, v)) v.writer(ctx, out.key(v.key));

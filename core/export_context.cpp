@@ -1,6 +1,16 @@
 #include "core/export_context.h"
 
+#include "core/text.h"
+
 namespace zelto {
+
+void write_person(const PersonRecord& p, JsonOut& out) {
+  out.begin_object();
+  out.member("first_name", to_utf8(p.prenom));
+  out.member("surname", to_utf8(p.nom));
+  out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
+  out.end_object();
+}
 
 void write_labels(const Captions& captions, JsonOut& out) {
   // Thousands of people repeat the same keys: each label's opening is written once, in

@@ -23,6 +23,10 @@ struct ExportContext {
 // One view in `zelto export`: its member of the JSON document, written straight out.
 using ExportWriter = void (*)(const ExportContext&, JsonOut&);
 
+// {"first_name": ..., "surname": ..., "day": ..., "month": ..., "year": ...}: the person as
+// every export writes it, one person or several side by side.
+void write_person(const PersonRecord& person, JsonOut& out);
+
 // {"LABEL": {"text": ..., "color": ...}, ...} in the order of the window's list.
 void write_labels(const Captions& captions, JsonOut& out);
 

@@ -17,6 +17,7 @@
 #include "core/captions.h"
 #include "shell/enregistrer.h"
 #include "shell/f_aide.h"
+#include "shell/f_comparaison.h"
 #include "shell/f_imprimer.h"
 #include "shell/ouvrir.h"
 #include "shell/print_host.h"
@@ -279,6 +280,7 @@ FMdi::~FMdi() {
   // must not reach it any more.
   for (const EtatVue& e : vues_)
     if (e.fenetre) disconnect(e.fenetre, nullptr, this, nullptr);
+  if (comparaison_) disconnect(comparaison_, nullptr, this, nullptr);
 }
 
 void FMdi::creer_bandeau() {
@@ -354,6 +356,13 @@ void FMdi::creer_menus() {
       basculer(vue);
     });
   }
+  const views::WorkspaceRow& c = views::workspace_row(views::Autre::Comparaison);
+  coche_comparaison_ = entree(affichage, c.menu.name, QString::fromUtf8(c.menu.text));
+  coche_comparaison_->setCheckable(true);
+  connect(coche_comparaison_, &QAction::triggered, this, [this](bool coche_par_qt) {
+    coche_comparaison_->setChecked(!coche_par_qt);
+    basculer_comparaison();
+  });
 
   QMenu* definitions = menu("m_definitions", "&Définitions");
   for (const views::ViewRow& v : views::kViews)
@@ -507,10 +516,43 @@ void FMdi::basculer(views::Vue vue) {
 void FMdi::calculer() {
   if (!verifier_complet()) return;
   debut_commande();
-  montrer_calculee(views::person_view(), true);
+  const auto echec = montrer_calculee(views::person_view(), true);
   for (const views::ViewRow& v : views::kViews)
     if (v.recomputed_by_calculer && is_open(v.vue)) recalculer(v.vue);
+  // The chart has shown a refusal already; the comparison keeps its column as it was.
+  if (!echec && comparaison_ouverte_ && comparaison_) comparaison_->rafraichir_premiere();
   fin_commande();
+}
+
+FComparaison* FMdi::comparaison() const { return comparaison_; }
+
+void FMdi::basculer_comparaison() {
+  if (!verifier_complet()) return;
+  if (comparaison_ouverte_ && comparaison_) {
+    comparaison_->parentWidget()->hide();
+    comparaison_ouverte_ = false;
+    coche_comparaison_->setChecked(false);
+    return;
+  }
+  if (!comparaison_) {
+    auto* f = new FComparaison(*this, espace_, dossier_.path);
+    QMdiSubWindow* cadre = espace_->addSubWindow(f);
+    cadre->setAttribute(Qt::WA_DeleteOnClose);
+    cadre->hide();
+    f->charger();
+    connect(f, &FComparaison::unloaded, this, [this] {
+      comparaison_ouverte_ = false;
+      coche_comparaison_->setChecked(false);
+    });
+    comparaison_ = f;
+  }
+  if (!comparaison_->rafraichir_premiere()) return;
+  QWidget* cadre = comparaison_->parentWidget();
+  cadre->show();
+  cadre->raise();
+  espace_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cadre));
+  comparaison_ouverte_ = true;
+  coche_comparaison_->setChecked(true);
 }
 
 void FMdi::fermer() {
@@ -521,6 +563,8 @@ void FMdi::fermer() {
     cocher(v, false);
     set_open(v, false);
   }
+  // The comparison's first column is the person of the boxes just emptied.
+  if (comparaison_) delete comparaison_->parentWidget();
   dernier_du_bandeau_ = boite(zelto::Champ::Text1);
   rendre_focus();
 }

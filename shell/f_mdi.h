@@ -35,6 +35,7 @@ class QMdiSubWindow;
 namespace shell {
 
 class FAide;
+class FComparaison;
 class FImprimer;
 class PrintHost;
 
@@ -71,6 +72,9 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void quitter();
   void calculer();
   void basculer(views::Vue vue);
+  // "Comparaison" in "Affichage": shown with its first column made from the boxes, or
+  // hidden.
+  void basculer_comparaison();
   void montrer_definitions(views::Vue vue);
   void a_propos();
 
@@ -104,6 +108,10 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   void set_years(const ui::YearChoice& annees) { annees_ = annees; }
   // Destroys the window now; its unload clears its open flag and its tick.
   void unload(views::Vue vue) override;
+
+  // The comparison window while it exists, and whether it is shown (its tick).
+  FComparaison* comparaison() const;
+  bool comparaison_ouverte() const { return comparaison_ouverte_; }
 
   QMdiArea* espace() const { return espace_; }
   const people::DataFolder& dossier_donnees() const { return dossier_; }
@@ -164,6 +172,9 @@ class FMdi : public QMainWindow, public ui::PersonBoxes, public PeopleHost {
   QPointer<FImprimer> dialogue_impression_;
   std::optional<zelto::Champ> focus_demande_;
   QPointer<QWidget> dernier_du_bandeau_;
+  QPointer<FComparaison> comparaison_;
+  bool comparaison_ouverte_ = false;
+  QAction* coche_comparaison_ = nullptr;
 };
 
 }  // namespace shell

@@ -350,7 +350,8 @@ bool Ouvrir::eventFilter(QObject* objet, QEvent* evenement) {
 
 Ouvrir* Ouvrir::montrer(QMdiArea& espace, PeopleHost& hote, const std::filesystem::path& dossier) {
   for (QMdiSubWindow* sous : espace.subWindowList()) {
-    if (auto* dialogue = qobject_cast<Ouvrir*>(sous->widget())) {
+    // The comparison lists the saved people through a dialog of its own: each host has one.
+    if (auto* dialogue = qobject_cast<Ouvrir*>(sous->widget()); dialogue && &dialogue->hote_ == &hote) {
       sous->show();
       espace.setActiveSubWindow(sous);
       return dialogue;

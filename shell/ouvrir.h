@@ -35,8 +35,8 @@ class Ouvrir : public QWidget {
  public:
   Ouvrir(PeopleHost& hote, std::filesystem::path dossier, QWidget* parent = nullptr);
 
-  // The dialog of the workspace: the one already shown, brought to the front, or a new
-  // one, loaded and shown.
+  // The dialog of the workspace for that host: the one already shown, brought to the
+  // front, or a new one, loaded and shown.
   static Ouvrir* montrer(QMdiArea& espace, PeopleHost& hote, const std::filesystem::path& dossier);
 
   // The load handler: the list filled from the file, or the missing-file message with

@@ -6,9 +6,11 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/compare_command.h"
 #include "cli/export_input.h"
 #include "cli/person_options.h"
 #include "shell/batch_print.h"
+#include "shell/f_comparaison.h"
 #include "shell/f_mdi.h"
 #include "shell/print_host.h"
 #include "ui/clock.h"
@@ -23,7 +25,13 @@ constexpr const char* kUsage =
     "usage: zelto print (--pdf FICHIER | --printer NOM)\n"
     "                   --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
     "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
-    "                   [--view caractere,plan,trace,annee]\n";
+    "                   [--view caractere,plan,trace,annee]\n"
+    "       zelto print (--pdf FICHIER | --printer NOM) --people [FICHIER|-] [--today YYYY-MM-DD]\n"
+    "                   [--shown-year N] [--first-year N] [--view caractere,plan,trace,annee]\n"
+    "       zelto print (--pdf FICHIER | --printer NOM) --compare --people [FICHIER|-]\n"
+    "                   [--today YYYY-MM-DD]\n"
+    "Avec --compare, les deux à six personnes du fichier sont imprimées côte à côte, comme par\n"
+    "« Imprimer… » dans la fenêtre « Comparaison ».\n";
 constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 
 // Nobody is there to click a message box: messages go to the error stream.
@@ -50,6 +58,7 @@ class StreamMessages final : public ui::MessageBoxes {
 
 int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> reste = args;
+  const bool comparer = cli::take_compare_option(reste);
   const cli::PeopleOption people = cli::take_people_option(reste);
   const cli::ParsedOptions a = cli::parse_options(reste, {"--pdf", "--printer"}, true);
   if (a.help) {
@@ -68,8 +77,21 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return cli::kExitUsage;
   }
 
+  if (comparer) {
+    if (const std::string probleme = cli::compare_usage_problem(*a.options); !probleme.empty()) {
+      err << "zelto print : " << probleme << "\n" << kIndice;
+      return cli::kExitUsage;
+    }
+  }
+
   zelto::ExportContext ctx;
-  if (people.asked) {
+  std::optional<comparaison::Comparison> comparee;
+  if (comparer) {
+    cli::ComparedPeople lus = cli::read_compared_people(people, *a.options, std::cin, err, "zelto print");
+    if (lus.status != cli::kExitOk) return lus.status;
+    ctx.today = lus.people.front().today;
+    comparee.emplace(std::move(lus.people));
+  } else if (people.asked) {
     ctx.today = a.options->today.value_or(cli::local_today());
   } else if (const auto echec = cli::prepare(*a.options, ctx)) {
     err << echec->message << "\n";
@@ -88,6 +110,19 @@ int run_print(const std::vector<std::string>& args, std::ostream& out, std::ostr
                .toStdString()
         << "\n";
     return cli::kExitPrint;
+  }
+
+  if (comparee) {
+    ui::PrintFailure echec = imprimer_comparaison(*comparee, false);
+    if (echec)
+      ui::abandon_document();
+    else
+      echec = ui::finish_document();
+    if (echec) {
+      err << echec->message.toStdString() << "\n";
+      return cli::kExitPrint;
+    }
+    return cli::kExitOk;
   }
 
   StreamMessages messages(err);

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -342,6 +344,64 @@ PrintFailure PrintJob::print_text(const QString& texte, const QFont& police, dou
       ligne.draw(&p, QPointF(mise->position().x(), mise->position().y() - sa_page * hauteur));
       p.restore();
     }
+  }
+  return std::nullopt;
+}
+
+PrintFailure PrintJob::print_table(const PrintedTable& table, const QFont& police) {
+  if (auto e = e_->commencer()) return e;
+  QPdfWriter& pdf = *e_->pdf;
+  QPainter& p = e_->peintre;
+  const double largeur = pdf.width();
+  const double hauteur = pdf.height();
+  QFont normale(police, &pdf);
+  QFont grasse(normale);
+  grasse.setBold(true);
+  QFont titre(grasse);
+  titre.setPointSizeF(police.pointSizeF() * 1.4);
+  const double ligne = QFontMetricsF(grasse, &pdf).height() * 1.35;
+  const double haut_titre = QFontMetricsF(titre, &pdf).height() * 1.6;
+  const double marge = ligne * 0.2;
+
+  double somme = 0;
+  for (double w : table.weights) somme += w;
+  std::vector<double> gauches{0.0};
+  for (double w : table.weights) gauches.push_back(gauches.back() + largeur * w / (somme > 0 ? somme : 1));
+
+  auto cellule = [&](std::size_t k, double y, const QString& texte, const QColor& couleur, const QFont& f) {
+    const QRectF r(gauches[k] + marge, y, gauches[k + 1] - gauches[k] - 2 * marge, ligne);
+    p.setFont(f);
+    p.setPen(couleur);
+    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+               QFontMetricsF(f, &pdf).elidedText(texte, Qt::ElideRight, r.width()));
+  };
+  // The title line and the header row: the top of every page.
+  auto entete = [&]() -> PrintFailure {
+    if (auto e = e_->page_suivante()) return e;
+    p.setFont(titre);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 0, largeur, haut_titre), Qt::AlignLeft | Qt::AlignTop, table.title);
+    for (std::size_t k = 0; k < table.header.size() && k + 1 < gauches.size(); ++k)
+      cellule(k, haut_titre, table.header[k], Qt::black, grasse);
+    p.setPen(QPen(Qt::black, 0));
+    p.drawLine(QPointF(0, haut_titre + ligne), QPointF(largeur, haut_titre + ligne));
+    return std::nullopt;
+  };
+
+  if (auto e = entete()) return e;
+  double y = haut_titre + ligne;
+  for (const PrintedTable::Row& rangee : table.rows) {
+    if (y + ligne > hauteur) {
+      if (auto e = entete()) return e;
+      y = haut_titre + ligne;
+    }
+    for (std::size_t k = 0; k < rangee.cells.size() && k + 1 < gauches.size(); ++k) {
+      const PrintedTable::Cell& c = rangee.cells[k];
+      cellule(k, y, c.text, c.color.value_or(QColor(Qt::black)), rangee.bold ? grasse : normale);
+    }
+    y += ligne;
+    p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 0));
+    p.drawLine(QPointF(0, y), QPointF(largeur, y));
   }
   return std::nullopt;
 }

@@ -13,12 +13,14 @@
 // Failures are values with a French message, shown by whoever asked for the printing.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -105,6 +107,24 @@ void replace_pdf_file_chooser(PdfFileChooser* c);
 // nothing on No.
 std::optional<QString> complete_pdf_file_name(QWidget* parent, QString chemin);
 
+// A table set on paper: a title line, then a header row and the rows, as many pages as the
+// rows need, the title line and the header row again at the top of every page. The first
+// column holds the row headers; `weights` share the page's width between the columns.
+struct PrintedTable {
+  struct Cell {
+    QString text;
+    std::optional<QColor> color;  // none: black
+  };
+  struct Row {
+    std::vector<Cell> cells;  // one per column
+    bool bold = false;
+  };
+  QString title;
+  std::vector<QString> header;  // one per column
+  std::vector<double> weights;  // one per column
+  std::vector<Row> rows;
+};
+
 // The pages of one print job, on one printer or into one PDF file. Nothing is opened before
 // the first page; the document goes to its printer (or its file is written) only at
 // `finish`. Once a step has failed, every further step reports that failure.
@@ -121,6 +141,8 @@ class PrintJob {
   PrintFailure print_window(QWidget& fenetre);
   // As many pages as the text needs, in `police`, tab stops every `tabulation_points`.
   PrintFailure print_text(const QString& texte, const QFont& police, double tabulation_points);
+  // As many pages as the table needs, starting on a new page.
+  PrintFailure print_table(const PrintedTable& table, const QFont& police);
   // Ends the document and sends it (or writes the file). Without pages nothing is sent.
   PrintFailure finish();
   // Drops the pages: nothing is sent, the PDF file is left as it was.

@@ -169,4 +169,30 @@ constexpr Vue person_view() {
   return kViews[0].vue;
 }
 
+// The windows of the workspace that are not the analysis of one person: the comparison
+// puts several people side by side. They take an "Affichage" entry and a place after the
+// analysis windows', but have no strip button, no definitions, no page in the print dialog
+// and no member in a person's export, and "Calculer" and "Fermer" reach them through the
+// main window's own handling, so they live in a table of their own rather than as rows
+// that would leave most of a ViewRow empty.
+enum class Autre { Comparaison };
+
+struct WorkspaceRow {
+  Autre fenetre;
+  const char* key;    // its command line option, without the dashes
+  const char* title;  // window title and title line on paper
+  MenuEntry menu;     // its toggle in "&Affichage", after the analysis windows'
+  Place place;
+};
+
+inline constexpr std::array<WorkspaceRow, 1> kWorkspaceRows{{
+    {.fenetre = Autre::Comparaison,
+     .key = "compare",
+     .title = "Comparaison",
+     .menu = {"m_comparaison", "Co&mparaison"},
+     .place = {1600, 400, 15600, 9300}},
+}};
+
+constexpr const WorkspaceRow& workspace_row(Autre a) { return kWorkspaceRows[static_cast<std::size_t>(a)]; }
+
 }  // namespace views

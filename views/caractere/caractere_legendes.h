@@ -203,4 +203,12 @@ constexpr bool legendes_completes() {
 }
 static_assert(legendes_completes());
 
+// The caption the chart shows beside a value, for the window's control table: each caption
+// is written once, here. A value the chart shows no caption beside stops the compilation.
+constexpr const char* legende_de(const zelto::LabelGroup& groupe, int index) {
+  for (const Legende& l : kLegendes)
+    if (l.legende && l.groupe.slot == groupe.slot && l.index == index) return l.nom.data();
+  throw "the chart shows no caption beside this value";
+}
+
 }  // namespace caractere

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "views/caractere/caractere_legendes.h"
+
 namespace caractere {
 
 namespace {
@@ -262,26 +264,26 @@ constexpr ControlSpec kControles[] = {
     efface(lbl("Grille", 7, "Frame4", 120, 1800, 615, 615, kGrand, kCentre, kFondCellule)),
     efface(lbl("Grille", 8, "Frame4", 960, 1800, 615, 615, kGrand, kCentre, kFondCellule)),
     efface(lbl("Grille", 9, "Frame4", 1800, 1800, 615, 615, kGrand, kCentre, kFondCellule)),
-    blanc(legende("linclu", 0, "Frame2", 2880, 240, 855, 255, "Soi :")),
+    blanc(legende("linclu", 0, "Frame2", 2880, 240, 855, 255, legende_de(labels::inclu, 0))),
     blanc(efface(lbl("inclu", 0, "Frame2", kColInclusion, 240, 690, 255))),
-    blanc(legende("linclu", 1, "Frame2", 2880, 480, 855, 255, "Famille :")),
+    blanc(legende("linclu", 1, "Frame2", 2880, 480, 855, 255, legende_de(labels::inclu, 1))),
     blanc(efface(lbl("inclu", 1, "Frame2", kColInclusion, 480, 690, 255))),
-    blanc(legende("linclu", 2, "Frame2", 2880, 720, 855, 255, "Les autres :")),
+    blanc(legende("linclu", 2, "Frame2", 2880, 720, 855, 255, legende_de(labels::inclu, 2))),
     blanc(efface(lbl("inclu", 2, "Frame2", kColInclusion, 720, 690, 255))),
-    blanc(legende("linclu", 3, "Frame2", 2880, 960, 855, 255, "Lien :")),
+    blanc(legende("linclu", 3, "Frame2", 2880, 960, 855, 255, legende_de(labels::inclu, 3))),
     blanc(efface(lbl("inclu", 3, "Frame2", kColInclusion, 960, 690, 255))),
     ligne("Line15", "Frame2", 2880, 1327, 4575, 1327),
-    blanc(legende("linclu", 4, "Frame2", 2880, 1440, 855, 255, "Idéaux :")),
+    blanc(legende("linclu", 4, "Frame2", 2880, 1440, 855, 255, legende_de(labels::inclu, 4))),
     blanc(efface(lbl("inclu", 4, "Frame2", kColInclusion, 1440, 690, 255))),
-    blanc(legende("linclu", 5, "Frame2", 2880, 1680, 855, 255, "Matériel :")),
+    blanc(legende("linclu", 5, "Frame2", 2880, 1680, 855, 255, legende_de(labels::inclu, 5))),
     blanc(efface(lbl("inclu", 5, "Frame2", kColInclusion, 1680, 690, 255))),
     // Wider than its neighbours, up to the value, so that the colon shows.
-    blanc(legende("linclu", 6, "Frame2", 2880, 1920, 960, 255, "Irrésolution :")),
+    blanc(legende("linclu", 6, "Frame2", 2880, 1920, 960, 255, legende_de(labels::inclu, 6))),
     blanc(efface(lbl("inclu", 6, "Frame2", kColInclusion, 1920, 690, 255))),
     ligne("Line16", "Frame2", 2880, 2287, 4575, 2287),
-    blanc(legende("linclu", 8, "Frame2", 2880, 2400, 855, 255, "Subconsc. :")),
+    blanc(legende("linclu", 8, "Frame2", 2880, 2400, 855, 255, legende_de(labels::inclu, 8))),
     blanc(efface(lbl("inclu", 8, "Frame2", kColInclusion, 2400, 570, 255))),
-    blanc(legende("linclu", 9, "Frame2", 2880, 2640, 975, 255, "Excentricité :")),
+    blanc(legende("linclu", 9, "Frame2", 2880, 2640, 975, 255, legende_de(labels::inclu, 9))),
     blanc(efface(lbl("inclu", 9, "Frame2", kColInclusion, 2640, 690, 255))),
 
     // Birth lines.
@@ -291,25 +293,25 @@ constexpr ControlSpec kControles[] = {
     blanc(efface(lbl("naiss", 8, "Frame10", 1080, 480, 1335, 255))),
     blanc(efface(lbl("naiss", 9, "Frame10", 120, 720, 855, 255))),
     blanc(efface(lbl("naiss", 10, "Frame10", 1080, 720, 1335, 255))),
-    blanc(legende("lnaiss", 0, "Frame10", 120, 1080, 855, 255, "Influence :")),
+    blanc(legende("lnaiss", 0, "Frame10", 120, 1080, 855, 255, legende_de(labels::naiss, 11))),
     blanc(efface(lbl("naiss", 11, "Frame10", 1080, 1080, 1335, 255))),
-    blanc(legende("lnaiss", 1, "Frame10", 120, 1320, 855, 255, "Difficulté :")),
+    blanc(legende("lnaiss", 1, "Frame10", 120, 1320, 855, 255, legende_de(labels::naiss, 12))),
     blanc(efface(lbl("naiss", 12, "Frame10", 1080, 1320, 1335, 255))),
-    blanc(legende("lnaiss", 2, "Frame10", 120, 1560, 855, 255, "Facilité :")),
+    blanc(legende("lnaiss", 2, "Frame10", 120, 1560, 855, 255, legende_de(labels::naiss, 13))),
     blanc(efface(lbl("naiss", 13, "Frame10", 1080, 1560, 1335, 255))),
 
     // Name numbers. The value column stands 90 twips right of 1800, its right edge where it
     // was, so that "Nombre de réalisation :" is neither cut short in the substitute font nor
     // run into its value.
-    blanc(legende("linclu", 10, "Frame11", 120, 160, kLegendeNom, 255, "Nombre d'équilibre :")),
+    blanc(legende("linclu", 10, "Frame11", 120, 160, kLegendeNom, 255, legende_de(labels::naiss, 0))),
     blanc(efface(lbl("naiss", 0, "Frame11", kColNombre, 160, 585, 255))),
-    blanc(legende("linclu", 11, "Frame11", 120, 400, kLegendeNom, 255, "Nombre de réalisation :")),
+    blanc(legende("linclu", 11, "Frame11", 120, 400, kLegendeNom, 255, legende_de(labels::naiss, 1))),
     blanc(efface(lbl("naiss", 1, "Frame11", kColNombre, 400, 585, 255))),
-    blanc(legende("linclu", 12, "Frame11", 120, 645, kLegendeNom, 255, "Nombre de vie :")),
+    blanc(legende("linclu", 12, "Frame11", 120, 645, kLegendeNom, 255, legende_de(labels::naiss, 2))),
     blanc(efface(lbl("naiss", 2, "Frame11", kColNombre, 640, 585, 255))),
-    blanc(legende("linclu", 13, "Frame11", 120, 880, kLegendeNom, 255, "Lettre clé :")),
+    blanc(legende("linclu", 13, "Frame11", 120, 880, kLegendeNom, 255, legende_de(labels::naiss, 3))),
     blanc(efface(lbl("naiss", 3, "Frame11", kColNombre, 885, 585, 255))),
-    blanc(legende("linclu", 14, "Frame11", 120, 1120, kLegendeNom, 255, "1ère voyelle :")),
+    blanc(legende("linclu", 14, "Frame11", 120, 1120, kLegendeNom, 255, legende_de(labels::naiss, 4))),
     blanc(efface(lbl("naiss", 4, "Frame11", kColNombre, 1125, 585, 255))),
 
     // Expression modes: a purple-lined grid of headings, letter cells with their counts, and

@@ -141,16 +141,6 @@ std::span<const int> Comparison::shown(bool differences_only) const {
 
 namespace {
 
-void ecrire_personne(const zelto::ExportContext& ctx, std::string& o) {
-  const zelto::PersonRecord& p = ctx.personne.record;
-  zelto::JsonOut out(o);
-  out.begin_object();
-  out.member("first_name", zelto::to_utf8(p.prenom));
-  out.member("surname", zelto::to_utf8(p.nom));
-  out.member("day", p.jour).member("month", p.mois).member("year", p.annee);
-  out.end_object();
-}
-
 // {"text": ..., "color": ...} as write_labels writes a label's value.
 void ecrire_valeur(const Value& v, std::string& o) {
   o += "{\"text\":";
@@ -169,7 +159,8 @@ void write(const Comparison& c, zelto::JsonOut& out) {
   personnes += '[';
   for (int k = 0; k < c.size(); ++k) {
     if (k > 0) personnes += ',';
-    ecrire_personne(c.person(k), personnes);
+    zelto::JsonOut personne(personnes);
+    zelto::write_person(c.person(k).personne.record, personne);
   }
   personnes += ']';
   if (c.size() > 0) out.member("today", zelto::texte_iso(c.person(0).today));

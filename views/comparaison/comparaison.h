@@ -60,7 +60,8 @@ struct Value {
 
 class Comparison {
  public:
-  Comparison() = default;
+  // Nobody compared: every row the same.
+  Comparison() { mark_differences(); }
   // People after the checks, each with the context the single export would give it.
   explicit Comparison(std::vector<zelto::ExportContext> people);
 

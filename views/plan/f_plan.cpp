@@ -18,42 +18,32 @@
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "views/plan/life_plan.h"
+#include "views/plan/plan_legendes.h"
 
 namespace plan {
 
 namespace {
 
+// A row of the grid; its caption, left of the values, is the row's legend (plan_legendes.h).
 struct Ligne {
   zelto::LabelGroup valeurs;
   const char* libelle;
-  const char* caption;
   int top;
   bool decalee;  // the values change at the birthday inside the calendar year
 };
 
 constexpr std::array<Ligne, kRangees> kLignes = {{
-    {labels::l_au, "Label3", "Année universelle", 600, false},
-    {labels::l_ap, "Label20", "Année personnelle", 1080, false},
-    {labels::l_age, "Label21", "Age", 1440, true},
-    {labels::l_cage, "Label22", "Chiffre de l'age", 1800, true},
-    {labels::l_lpas, "Label23", "Lettre de passage", 2280, true},
-    {labels::l_vibration, "Label24", "Aura de la lettre", 2640, true},
-    {labels::l_cn, "Label4", "Cycle du nom", 3120, false},
-    {labels::l_majn, "Label5", "Cycle majeur du nom", 3480, false},
-    {labels::l_minn, "Label6", "Cycle mineur du nom", 3840, false},
-    {labels::l_actif, "Label7", "Actif", 4320, true},
-    {labels::l_passif, "Label8", "+ Passif", 4680, true},
-    {labels::l_mixte, "Label9", "= Essence", 5040, true},
-    {labels::l_voyelles, "Label10", "Voyelles", 5520, true},
-    {labels::l_consonnes, "Label11", "+ Consonnes", 5880, true},
-    {labels::l_amb, "Label12", "= Ambiance", 6240, true},
-    {labels::l_aspi, "Label13", "Aspects spirituels", 6720, false},
-    {labels::l_aphy, "Label14", "Aspects physiques", 7080, false},
-    {labels::l_courant, "Label16", "Courant majeur", 7440, false},
-    {labels::l_preoc, "Label15", "Préocupation majeure", 7800, false},
-    {labels::l_profec, "Label17", "Profection", 8280, true},
-    {labels::l_anc, "Label18", "Cycle des anciens", 8640, false},
-    {labels::l_arcane, "Label19", "Arcane de l'âge", 9000, false},
+    {labels::l_au, "Label3", 600, false},        {labels::l_ap, "Label20", 1080, false},
+    {labels::l_age, "Label21", 1440, true},      {labels::l_cage, "Label22", 1800, true},
+    {labels::l_lpas, "Label23", 2280, true},     {labels::l_vibration, "Label24", 2640, true},
+    {labels::l_cn, "Label4", 3120, false},       {labels::l_majn, "Label5", 3480, false},
+    {labels::l_minn, "Label6", 3840, false},     {labels::l_actif, "Label7", 4320, true},
+    {labels::l_passif, "Label8", 4680, true},    {labels::l_mixte, "Label9", 5040, true},
+    {labels::l_voyelles, "Label10", 5520, true}, {labels::l_consonnes, "Label11", 5880, true},
+    {labels::l_amb, "Label12", 6240, true},      {labels::l_aspi, "Label13", 6720, false},
+    {labels::l_aphy, "Label14", 7080, false},    {labels::l_courant, "Label16", 7440, false},
+    {labels::l_preoc, "Label15", 7800, false},   {labels::l_profec, "Label17", 8280, true},
+    {labels::l_anc, "Label18", 8640, false},     {labels::l_arcane, "Label19", 9000, false},
 }};
 
 // The window's rows are the rows of the computed captions, in the same order.
@@ -103,13 +93,14 @@ constexpr auto kControles = [] {
   t.add(bouton("Command1", 840, "-"));
   t.add(bouton("Command2", 1560, "+"));
   for (int k = 1; k <= kColonnes; ++k) t.add(valeur(labels::l_an, k, 120, 375));
-  for (const Ligne& l : kLignes) {
+  for (std::size_t i = 0; i < kLignes.size(); ++i) {
+    const Ligne& l = kLignes[i];
     t.add({.name = l.libelle,
            .left = 120,
            .top = l.top,
            .width = 2055,
            .height = kHauteurValeur,
-           .caption = l.caption,
+           .caption = kLegendes[i].data(),
            .font = {"MS Sans Serif", 9.75},
            .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     for (int k = 1; k <= kColonnes; ++k) t.add(valeur(l.valeurs, k, l.top, kHauteurValeur));
@@ -143,7 +134,8 @@ FPlan::FPlan(zelto::StoredPerson& personne, ui::PersonBoxes& boxes, QWidget* par
 
   // The grid read as a table: its rows are those of the window, its columns the years shown.
   QStringList rangees;
-  for (const Ligne& l : kLignes) rangees << QString::fromUtf8(l.caption);
+  for (const std::string_view legende : kLegendes)
+    rangees << QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
   auto* grille = new ui::AccessibleGrid(this, windowTitle(), rangees, kColonnes, [this](int colonne, int) {
     return value_labels()[labels::l_an[colonne + 1]]->text();
   });
