@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "cli/command_line.h"
 #include "core/captions.h"
 #include "shell/enregistrer.h"
 #include "shell/f_aide.h"
@@ -504,7 +505,9 @@ void FMdi::montrer_definitions(views::Vue vue) {
 }
 
 void FMdi::a_propos() {
-  ui::messages().show(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icon::Information);
+  // The release's own number, so that the box and `zelto --version` never disagree.
+  ui::messages().show(this, "Zelto Version Pro", QStringLiteral("Zelto Version Pro ") + cli::program_version(),
+                      ui::Icon::Information);
 }
 
 }  // namespace shell
