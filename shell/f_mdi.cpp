@@ -506,8 +506,8 @@ void FMdi::montrer_definitions(views::Vue vue) {
 
 void FMdi::a_propos() {
   // The release's own number, so that the box and `zelto --version` never disagree.
-  ui::messages().show(this, "Zelto Version Pro", QStringLiteral("Zelto Version Pro ") + cli::program_version(),
-                      ui::Icon::Information);
+  ui::messages().show(this, "Zelto Version Pro",
+                      QStringLiteral("Zelto Version Pro ") + cli::program_version(), ui::Icon::Information);
 }
 
 }  // namespace shell

@@ -70,7 +70,10 @@ TEST(JsonOut, EveryByteAndEveryPairOfBytesReadBackAsTheirText) {
   for (int b = 0; b < 256; ++b) {
     SCOPED_TRACE(b);
     const std::string s = "a"s + static_cast<char>(b) + "z";
-    EXPECT_EQ(relu(s), "a" + seul(b) + "z");
+    std::string attendu = "a";
+    attendu += seul(b);
+    attendu += 'z';
+    EXPECT_EQ(relu(s), attendu);
   }
   int fautes = 0;
   for (int b1 = 0; b1 < 256; ++b1)
@@ -117,7 +120,9 @@ TEST(JsonOut, RandomTextsOfControlsQuotesAndBrokenUtf8ReadBackAsTheirText) {
     }
     ASSERT_EQ(relu(s), attendu) << testing::PrintToString(s);
     // Valid UTF-8 is written byte for byte as nlohmann writes it.
-    if (attendu == s) ASSERT_EQ(ecrit(s), nlohmann::json(s).dump()) << testing::PrintToString(s);
+    if (attendu == s) {
+      ASSERT_EQ(ecrit(s), nlohmann::json(s).dump()) << testing::PrintToString(s);
+    }
   }
 }
 

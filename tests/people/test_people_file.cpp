@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -752,47 +753,59 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
 
 // A save that finds the lock held says so once it has waited a moment, then goes on when
 // the lock is free; one that waits past its limit gives up with a message and writes nothing.
+// The other copy holds the lock until the test lets it go: from the waiting save's own
+// notice in the first case, after the save has given up in the second.
 TEST(EcriturePersonnes, AttenteDuVerrou) {
   DossierTemporaire d;
-  std::atomic<bool> dedans{false};
-  const auto tenir = [&](std::chrono::milliseconds duree) {
-    return std::thread([&, duree] {
+  struct Detenteur {
+    std::promise<void> dedans, lacher;
+    std::thread fil;
+  };
+  const auto tenir = [&](Detenteur& t) {
+    t.fil = std::thread([&] {
       const auto e = rewrite_people(d.chemin(), [&](const PeopleFile& f) {
-        dedans = true;
-        std::this_thread::sleep_for(duree);
+        t.dedans.set_value();
+        // Never for ever: a test that fails to let go still ends.
+        EXPECT_EQ(t.lacher.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
         return ajouter(f, {U"Premier", U"p", U"1", U"1", U"1"});
       });
       EXPECT_FALSE(e);
     });
+    t.dedans.get_future().wait();
   };
   {
-    std::thread autre = tenir(std::chrono::milliseconds(600));
-    while (!dedans) std::this_thread::yield();
-    int annonces = 0, essais = 0;
+    Detenteur autre;
+    tenir(autre);
+    int annonces = 0, essais_avant = 0, essais_apres = 0;
     LockWait attente{.announce_after = std::chrono::milliseconds(100),
-                     .give_up_after = std::chrono::milliseconds(5000),
-                     .announce = [&] { ++annonces; },
-                     .poll = [&] { ++essais; }};
+                     .give_up_after = std::chrono::seconds(60),
+                     .announce =
+                         [&] {
+                           ++annonces;
+                           autre.lacher.set_value();
+                         },
+                     .poll = [&] { ++(annonces ? essais_apres : essais_avant); }};
     EXPECT_FALSE(rewrite_people(
         d.chemin(),
         [](const PeopleFile& f) {
           return ajouter(f, {U"Second", U"s", U"1", U"1", U"1"});
         },
         attente));
-    autre.join();
+    autre.fil.join();
     EXPECT_EQ(annonces, 1);
-    EXPECT_GT(essais, 5);
+    EXPECT_GT(essais_avant, 0);  // it tried before it said so
     const PeopleFile f = parse_people(lire_octets(d / "Rovazaru.txt"));
     EXPECT_EQ(f.personnes(), (std::vector<SavedPerson>{{U"Premier", U"p", U"1", U"1", U"1"},
                                                        {U"Second", U"s", U"1", U"1", U"1"}}));
   }
   {
     std::filesystem::remove(d / "Rovazaru.txt");
-    dedans = false;
-    std::thread autre = tenir(std::chrono::milliseconds(1500));
-    while (!dedans) std::this_thread::yield();
+    Detenteur autre;
+    tenir(autre);
+    int annonces = 0;
     LockWait attente{.announce_after = std::chrono::milliseconds(100),
-                     .give_up_after = std::chrono::milliseconds(1000)};
+                     .give_up_after = std::chrono::milliseconds(1000),
+                     .announce = [&] { ++annonces; }};
     bool appele = false;
     const auto e = rewrite_people(
         d.chemin(),
@@ -801,12 +814,14 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
           return "rien";
         },
         attente);
-    autre.join();
+    autre.lacher.set_value();
+    autre.fil.join();
     ASSERT_TRUE(e);
     EXPECT_EQ(
         e->message,
         "Une autre copie de Zelto enregistre en ce moment dans le dossier « " + d.chemin().string() +
             " » et n'a pas terminé après 1 seconde.\nRien n'a été enregistré : réessayez dans un instant.");
+    EXPECT_EQ(annonces, 1);
     EXPECT_FALSE(appele);
     EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), ligne_personne({U"Premier", U"p", U"1", U"1", U"1"}));
   }
