@@ -49,9 +49,9 @@ class French : public ::testing::Test {
 TEST(FrenchSetUp, MakesFrenchTheLocaleOverTheMachinesOwn) {
   QLocale::setDefault(QLocale::system());
   if (QLocale().language() == QLocale::French) GTEST_SKIP() << "the machine itself speaks French";
-  EXPECT_EQ(QLocale().formattedDataSize(2048), "2.0 KiB");
+  EXPECT_EQ(QLocale().formattedDataSize(2048), "2.00 KiB");
   ASSERT_TRUE(install_french());
-  EXPECT_EQ(QLocale().formattedDataSize(2048), "2,0 Kio");
+  EXPECT_EQ(QLocale().formattedDataSize(2048), "2,00 Kio");
   EXPECT_EQ(QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat), "dimanche 13 décembre 2026");
 }
 
@@ -108,6 +108,7 @@ TEST_F(French, FileDialogWritesSizesAndDatesInFrench) {
   QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(QByteArray(2048, 'x'));
+  ASSERT_TRUE(f.flush());  // the write itself would set the time again
   ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
   f.close();
   QFileDialog dialogue(nullptr, QString(), dossier.path());
@@ -123,7 +124,7 @@ TEST_F(French, FileDialogWritesSizesAndDatesInFrench) {
   ASSERT_TRUE(fichier.isValid());
   const QAbstractProxyModel* liste = dialogue.proxyModel();
   ASSERT_NE(liste, nullptr);
-  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(1)).data().toString(), "2,0 Kio");
+  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(1)).data().toString(), "2,00 Kio");
   EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(3)).data().toString(), "13/12/2026 14:05");
 }
 
