@@ -243,7 +243,8 @@ TEST_F(ProgrammeSurXvfb, SaisirOuvrirDeuxFenetresPuisFermer) {
 
   // "Plan de vie" opens at 400, 400 twips in the workspace, 12600 x 9900, over the chart
   // (13900 x 8625 at 0, 0): below the chart its lower part shows, in the windows' pale
-  // yellow, where the workspace showed before; beside it the workspace stays.
+  // yellow (between its labels), where the workspace showed before; beside it the
+  // workspace stays.
   const QColor jaune(255, 255, 128), espace(255, 255, 192);
   const int gauche = ui::px(400), droite = ui::px(400 + 12600), bas = ui::px(400 + 9900);
   const QRect dessous(gauche + 6, ui::px(8625) + 6, droite - gauche - 12, bas - ui::px(8625) - 12);
@@ -255,7 +256,8 @@ TEST_F(ProgrammeSurXvfb, SaisirOuvrirDeuxFenetresPuisFermer) {
   EXPECT_TRUE(attendre(
       [&] {
         avec_plan = capture();
-        return part_de_couleur(avec_plan, dessous, jaune) > 0.6;
+        return part_de_couleur(avec_plan, dessous, jaune) > 0.4 &&
+               part_de_couleur(avec_plan, dessous, espace) < 0.01;
       },
       15s))
       << "no Plan de vie window at its place: " << part_de_couleur(avec_plan, dessous, jaune);
