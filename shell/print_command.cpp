@@ -23,6 +23,9 @@ constexpr const char* kUsage =
     "usage: zelto print (--pdf FICHIER | --printer NOM)\n"
     "                   --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
     "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
+    "                   [--view caractere,plan,trace,annee]\n"
+    "       zelto print (--pdf FICHIER | --printer NOM) --people [FICHIER|-]\n"
+    "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
     "                   [--view caractere,plan,trace,annee]\n";
 constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 

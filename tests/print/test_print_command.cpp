@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "cli/export_command.h"
@@ -164,6 +165,27 @@ TEST_F(PrintCommand, ExitStatusesAndMessages) {
 }  // namespace
 
 namespace {
+
+// The usage names every option the command reads, and the command reads every option the
+// usage names: each is taken (a wrong value at most), none refused as unknown.
+TEST_F(PrintCommand, TheUsageNamesEveryOptionItReads) {
+  const Sortie aide = lancer({"--help"});
+  ASSERT_EQ(aide.statut, 0);
+  const std::set<std::string> lues = {"--pdf",        "--printer",    "--first-name", "--surname",
+                                      "--day",        "--month",      "--year",       "--today",
+                                      "--shown-year", "--first-year", "--view",       "--people"};
+  std::set<std::string> nommees;
+  const QRegularExpression option("--[a-z][a-z-]*");
+  for (auto it = option.globalMatch(QString::fromStdString(aide.out)); it.hasNext();)
+    nommees.insert(it.next().captured().toStdString());
+  EXPECT_EQ(nommees, lues);
+  // An option the command does not read is refused by name; one it reads, never.
+  EXPECT_NE(lancer({"--copies", "x"}).err.find("option inconnue : --copies"), std::string::npos);
+  for (const std::string& o : nommees) {
+    const Sortie s = lancer({o, "x"});
+    EXPECT_EQ(s.err.find("inconnue : " + o), std::string::npos) << s.err;
+  }
+}
 
 // The three people of the recorded texts, with the days that fix what they show.
 struct Personne {
