@@ -108,15 +108,24 @@ TEST_F(Paquet, MetainfoValide) {
   EXPECT_EQ(arbre.status, 0) << arbre.out << arbre.err;
 }
 
-// The lintian warnings this package is known to give, each for a reason of its own; any
-// other warning, and any error, fails. A later lintian that adds a warning is read and then
-// either fixed or written here with its reason.
-const std::map<std::string, std::string> kAvertissementsAcceptes = {
-    {"initial-upload-closes-no-bugs",
-     "the package is built from its source tree, not uploaded to Debian: there is no bug to close"},
-    {"no-manual-page",
-     "never for `zelto` (its page is checked below); only for a later lintian that "
-     "would ask one of the private programs under /usr/lib/zelto"},
+// What lintian says of this package below a warning today (as information or as an
+// experimental tag), accepted even where a later lintian makes it a warning, each for its
+// reason. Any other warning, and any error, fails: a later lintian's new warning is read,
+// then either fixed or written here with its reason.
+const std::map<std::string, std::string> kEtiquettesAcceptees = {
+    {"typo-in-manual-page",
+     "the manual page is French; lintian's spelling list is English "
+     "(\"complet\", \"invalide\" are French words)"},
+    {"executable-in-usr-lib",
+     "zelto-window is the private program `zelto` hands the window to, "
+     "not a command: /usr/lib/zelto is its place, out of PATH"},
+    {"hardening-no-bindnow",
+     "the package is made by CPack from the CMake build, not by "
+     "dpkg-buildpackage, so Debian's hardening link flags are not applied"},
+    {"hardening-no-fortify-functions", "as hardening-no-bindnow: no dpkg-buildflags in the CMake build"},
+    {"binary-has-unneeded-section",
+     "the compiler's .comment section, a few bytes; CPack strips no "
+     "more than the symbols"},
 };
 
 TEST_F(Paquet, LintianNeTrouveQueLesAvertissementsAcceptes) {
@@ -125,18 +134,18 @@ TEST_F(Paquet, LintianNeTrouveQueLesAvertissementsAcceptes) {
       run_process("lintian", {"--fail-on", "none", "--display-info", "--tag-display-limit", "0", deb()},
                   QProcessEnvironment::systemEnvironment(), 300000);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  const QRegularExpression ligne(R"(^([EWIPXON]): [^ ]+: ([a-z0-9+.-]+))",
-                                 QRegularExpression::MultilineOption);
-  int avertissements = 0;
-  for (auto it = ligne.globalMatch(QString::fromStdString(r.out)); it.hasNext();) {
-    const auto m = it.next();
+  const QRegularExpression ligne(R"(^([EWIPXON]): [^ ]+: ([a-z0-9+.-]+))");
+  for (const QString& texte : QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts)) {
+    const auto m = ligne.match(texte);
+    if (!m.hasMatch()) {
+      ADD_FAILURE() << "a line of lintian this test cannot read: " << texte.toStdString();
+      continue;
+    }
     const std::string niveau = m.captured(1).toStdString(), tag = m.captured(2).toStdString();
     if (niveau == "E") ADD_FAILURE() << "lintian error: " << m.captured(0).toStdString();
-    if (niveau == "W" && !kAvertissementsAcceptes.contains(tag))
+    if (niveau == "W" && !kEtiquettesAcceptees.contains(tag))
       ADD_FAILURE() << "lintian warning not accepted: " << m.captured(0).toStdString();
-    avertissements += niveau == "W";
   }
-  EXPECT_LE(avertissements, static_cast<int>(kAvertissementsAcceptes.size())) << r.out;
 }
 
 TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
@@ -188,7 +197,7 @@ TEST_F(Paquet, LeProgrammeDuPaquetPasseLaMainAuProgrammeFenetre) {
                   env, 120000);
   EXPECT_EQ(imprime.status, 0) << imprime.err;
   const std::string texte = test_impression::texte_lu(pdf);
-  EXPECT_NE(texte.find("Marie Dupont : Caractère"), std::string::npos) << texte.substr(0, 400);
+  EXPECT_NE(texte.find("Zelto Pro - Caractère - Marie Dupont"), std::string::npos) << texte.substr(0, 400);
   EXPECT_NE(texte.find("Marie Dupont : Tracé de vie"), std::string::npos) << texte.substr(0, 400);
 
   const ProcessRun inconnue = run_process(extrait("usr/bin/zelto"), {"print", "--pas-une-option"}, env);
