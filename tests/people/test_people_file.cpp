@@ -847,7 +847,7 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
     tenir(autre);
     int annonces = 0, essais_avant = 0, essais_apres = 0;
     LockWait attente{.announce_after = std::chrono::milliseconds(100),
-                     .give_up_after = std::chrono::seconds(60),
+                     .give_up_after = std::chrono::seconds(20),
                      .announce =
                          [&] {
                            ++annonces;
@@ -860,6 +860,7 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
           return ajouter(f, {U"Second", U"s", U"1", U"1", U"1"});
         },
         attente));
+    if (annonces == 0) autre.lacher.set_value();  // never announced: let the other copy end
     autre.fil.join();
     EXPECT_EQ(annonces, 1);
     EXPECT_GT(essais_avant, 0);  // it tried before it said so
