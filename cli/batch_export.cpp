@@ -16,14 +16,12 @@ namespace cli {
 
 namespace {
 
-constexpr std::size_t kPart = 1 << 18;  // bytes read at a time
-
 // The file part by part, each part ending at a line end (or at the end of the file), so
 // that no line and no UTF-8 character is cut in two: the memory used stays that of one
 // part however many people the file holds.
 class PartReader {
  public:
-  explicit PartReader(std::istream& in) : in_(in) {}
+  PartReader(std::istream& in, std::size_t part_size) : in_(in), part_(part_size) {}
 
   // The next part, empty at the end of the file.
   std::string next() {
@@ -43,7 +41,7 @@ class PartReader {
   // After the last LF; or, without one, after the last CR that is not the last byte read
   // (it may be the CR of a CR LF whose LF has not been read yet).
   std::size_t cut() const {
-    if (reste_.size() < kPart && !fin_) return std::string::npos;
+    if (reste_.size() < part_ && !fin_) return std::string::npos;
     const std::size_t lf = reste_.rfind('\n');
     if (lf != std::string::npos) return lf + 1;
     const std::size_t cr = reste_.size() > 1 ? reste_.rfind('\r', reste_.size() - 2) : std::string::npos;
@@ -52,14 +50,15 @@ class PartReader {
   bool fill() {
     if (fin_) return false;
     const std::size_t avant = reste_.size();
-    reste_.resize(avant + kPart);
-    in_.read(reste_.data() + avant, static_cast<std::streamsize>(kPart));
+    reste_.resize(avant + part_);
+    in_.read(reste_.data() + avant, static_cast<std::streamsize>(part_));
     reste_.resize(avant + static_cast<std::size_t>(in_.gcount()));
-    if (in_.gcount() < static_cast<std::streamsize>(kPart)) fin_ = true;
+    if (in_.gcount() < static_cast<std::streamsize>(part_)) fin_ = true;
     return true;
   }
 
   std::istream& in_;
+  const std::size_t part_;  // bytes read at a time
   std::string reste_;
   bool fin_ = false;
 };
@@ -70,8 +69,8 @@ struct FileSurvey {
   std::size_t lines = 0;
 };
 
-FileSurvey survey(std::istream& in) {
-  PartReader parts(in);
+FileSurvey survey(std::istream& in, std::size_t part_size) {
+  PartReader parts(in, part_size);
   FileSurvey r;
   bool premiere = true;
   for (std::string part = parts.next(); !part.empty(); part = parts.next()) {
@@ -129,7 +128,7 @@ std::optional<std::string> read_people_bytes(const PeopleOption& people, std::is
 }
 
 int export_people(const PeopleOption& people, const PersonOptions& options, std::istream& in,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, std::size_t part_size) {
   // A file is read twice, part by part: once for its encoding, which depends on all of it,
   // once for its people. Standard input is read once, whole.
   std::ifstream fichier;
@@ -142,7 +141,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
       err << "zelto export : lecture impossible sur l'entrée standard\n";
       return kExitFile;
     }
-    etude = survey(entree);
+    etude = survey(entree, part_size);
     entree.clear();
     entree.seekg(0);
     source = &entree;
@@ -150,7 +149,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
     const auto chemin = people_file(people, err, "zelto export");
     if (!chemin) return kExitFile;
     fichier.open(*chemin, std::ios::binary);
-    if (fichier) etude = survey(fichier);
+    if (fichier) etude = survey(fichier, part_size);
     fichier.clear();
     fichier.seekg(0);
     if (!fichier || fichier.bad()) {
@@ -167,7 +166,7 @@ int export_people(const PeopleOption& people, const PersonOptions& options, std:
   std::size_t numero = 0;
   std::string ligne_json;
   ProgressLine progression(err, &err == &std::cerr && ProgressLine::stderr_is_terminal(), etude.lines);
-  PartReader parts(*source);
+  PartReader parts(*source, part_size);
   people::FilePart partie{.whole = etude.clues};
   for (std::string part = parts.next(); !part.empty(); part = parts.next(), partie.first = false) {
     const people::PeopleFile morceau = people::parse_people(std::move(part), partie);

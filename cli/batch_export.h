@@ -4,6 +4,7 @@
 // beyond the file itself.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,12 +20,17 @@ inline constexpr const char* kDamagedLine =
     "Cette ligne n'est pas une personne : il faut cinq champs entre guillemets séparés par des virgules "
     "(nom, prénom, jour, mois, année).";
 
+// The bytes the file is read by at a time: a part is cut at its last line end, so this
+// bounds the memory the export needs beyond one person.
+inline constexpr std::size_t kPeoplePartSize = 1 << 18;
+
 // Writes {"line": N, "person": ..., "today": ..., views...} for each readable person and
 // {"line": N, "error": "..."} for a damaged line or a person that fails a check (blank
 // lines are skipped). Returns kExitCheck when any line failed, kExitOk otherwise; a file
-// that cannot be read gives its message on `err` and kExitFile.
+// that cannot be read gives its message on `err` and kExitFile. The output is the same
+// whatever `part_size` (at least 1).
 int export_people(const PeopleOption& people, const PersonOptions& options, std::istream& in,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, std::size_t part_size = kPeoplePartSize);
 
 // The bytes of the people file `--people` names (standard input for "-", the data
 // folder's file when none), or nothing after its message on `err`.

@@ -1,8 +1,8 @@
 // The batch reader of `zelto export --people -`: any bytes as the saved-people file on
 // standard input, with today's date fixed.
-// Asserted: the status is 0 or 2, each output line is one JSON object that names the line it
-// came from, in file order, and holds either an error in French or every label of every
-// window; nothing goes to standard error for a file that could be read.
+// Asserted: the status is 0 or 2, the output the same when the file is read in small parts, each output line
+// is one JSON object that names the line it came from, in file order, and holds either an error in French or
+// every label of every window; nothing goes to standard error for a file that could be read.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -25,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int statut = cli::export_people(people, options, in, out, err);
   FUZZ_CHECK(statut == cli::kExitOk || statut == cli::kExitCheck);
   FUZZ_CHECK(err.str().empty());
+  // Read again in parts of a few bytes, so that part ends fall inside lines, CR LF pairs and
+  // UTF-8 characters: the same output.
+  const std::size_t part = size > 0 ? 1 + data[0] % 48 : 1;
+  std::istringstream encore(in.str());
+  std::ostringstream par_parties, err_parties;
+  FUZZ_CHECK(cli::export_people(people, options, encore, par_parties, err_parties, part) == statut);
+  FUZZ_CHECK(par_parties.str() == out.str() && err_parties.str().empty());
   std::istringstream lignes(out.str());
   long precedente = 0;
   bool une_erreur = false;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "cli/command_line.h"
 #include "core/captions.h"
 #include "shell/enregistrer.h"
 #include "shell/f_aide.h"
@@ -759,7 +760,9 @@ bool FMdi::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void FMdi::a_propos() {
-  ui::messages().show(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icon::Information);
+  // The release's own number, so that the box and `zelto --version` never disagree.
+  ui::messages().show(this, "Zelto Version Pro",
+                      QStringLiteral("Zelto Version Pro ") + cli::program_version(), ui::Icon::Information);
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "cli/batch_export.h"
@@ -185,6 +186,71 @@ TEST(ExportParPersonnes, UnGrandFichierGardeLEncodageDeToutLeFichier) {
     }
   }
   EXPECT_EQ(endommagees, (std::vector<std::size_t>{2, loin}));
+}
+
+// The export of a file from standard input read `part` bytes at a time.
+std::vector<std::string> export_by_parts(const std::string& octets, std::size_t part) {
+  cli::PeopleOption people{.asked = true, .file = "-"};
+  cli::PersonOptions options;
+  options.today = zelto::Date{2010, 6, 1};
+  options.views = {"caractere"};
+  std::istringstream in(octets);
+  std::ostringstream out, err;
+  const int status = cli::export_people(people, options, in, out, err, part);
+  EXPECT_EQ(status, cli::kExitCheck) << err.str();
+  EXPECT_EQ(err.str(), "");
+  std::vector<std::string> lignes;
+  std::istringstream sortie(out.str());
+  for (std::string l; std::getline(sortie, l);) lignes.push_back(l);
+  return lignes;
+}
+
+// Wherever the parts are cut, even through a CR LF or just before or after a line end, each
+// line of the file gives what the whole file read at once gives for it: a CR at the end of a
+// part may be half of a CR LF, and the encoding is the whole file's (a Windows-1252 é).
+TEST(ExportParPersonnes, PartiesCoupeesAutourDeChaqueFinDeLigne) {
+  const std::vector<std::string> lignes = {
+      "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"",
+      "\"Lef\xE8vre\",\"H\xE9l\xE8ne\",\"3\",\"11\",\"1988\"",
+      "",
+      "abc",
+      "\"Durand\",\"Anne\",\"3\",\"4\",\"1980\"",
+      "\"X\",\"Y\",\"40\",\"1\",\"2000\"",
+      "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"",
+  };
+  for (const std::string fin : {"\r", "\n", "\r\n"}) {
+    for (const bool derniere_terminee : {true, false}) {
+      std::string octets;
+      std::vector<std::size_t> fins;  // where each line end begins
+      for (const std::string& l : lignes) {
+        octets += l;
+        fins.push_back(octets.size());
+        octets += fin;
+      }
+      if (!derniere_terminee) octets.resize(octets.size() - fin.size());
+
+      // The whole file, read at once, as the saved-people reader reads it.
+      const people::PeopleFile fichier = people::parse_people(octets);
+      ASSERT_EQ(fichier.lignes.size(), lignes.size());
+      const std::vector<std::string> entier = export_by_parts(octets, octets.size() + 1);
+      std::vector<int> numeros, attendus = {1, 2, 4, 5, 6, 7};  // the blank line 3 gives nothing
+      for (const std::string& l : entier) numeros.push_back(Json::parse(l)["line"]);
+      ASSERT_EQ(numeros, attendus);
+      EXPECT_EQ(Json::parse(entier[1])["person"]["first_name"], "H\xC3\xA9l\xC3\xA8ne");
+      EXPECT_EQ(Json::parse(entier[2])["error"], cli::kDamagedLine);
+
+      std::set<std::size_t> parts;
+      for (const std::size_t f : fins)
+        for (const std::size_t p : {f - 1, f, f + 1, f + 2}) parts.insert(p);
+      for (const std::size_t p : parts) {
+        SCOPED_TRACE(testing::Message() << "line end " << testing::PrintToString(fin) << ", parts of " << p
+                                        << (derniere_terminee ? "" : ", last line unended"));
+        const std::vector<std::string> coupe = export_by_parts(octets, p);
+        ASSERT_EQ(coupe.size(), entier.size());
+        for (std::size_t i = 0; i < coupe.size(); ++i) EXPECT_EQ(coupe[i], entier[i]) << "output line " << i;
+      }
+    }
+  }
 }
 
 TEST(ExportParPersonnes, LigneDeProgressionSeulementSurUnTerminalApresUneSeconde) {

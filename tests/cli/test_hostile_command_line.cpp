@@ -102,7 +102,7 @@ const std::vector<Case> kCommon = {
     {"a year far too big",
      {"--first-name", "Marie", "--surname", "Dupont", "--day", "1", "--month", "7", "--year", "99999999999"},
      2,
-     "",
+     "Année incorrecte",
      false},
     {"a 10,000-character option", {kLong, "x"}, 64, "option inconnue : MMMM"},
     {"a 10,000-character view", {"--view", kLong}, 64, "vue inconnue : MMMM"},

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "tests/print/pdf_lu.h"
 #include "tests/support/process_run_qt.h"
 
 namespace {
@@ -107,10 +110,44 @@ TEST_F(Paquet, MetainfoValide) {
   EXPECT_EQ(arbre.status, 0) << arbre.out << arbre.err;
 }
 
-TEST_F(Paquet, LintianNeTrouveNiErreurNiAvertissement) {
-  const ProcessRun r = run_process("lintian", {"--fail-on", "error,warning", deb()},
-                                   QProcessEnvironment::systemEnvironment(), 300000);
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
+// What lintian says of this package below a warning today (as information or as an
+// experimental tag), accepted even where a later lintian makes it a warning, each for its
+// reason. Any other warning, and any error, fails: a later lintian's new warning is read,
+// then either fixed or written here with its reason.
+const std::map<std::string, std::string> kEtiquettesAcceptees = {
+    {"typo-in-manual-page",
+     "the manual page is French; lintian's spelling list is English "
+     "(\"complet\", \"invalide\" are French words)"},
+    {"executable-in-usr-lib",
+     "zelto-window is the private program `zelto` hands the window to, "
+     "not a command: /usr/lib/zelto is its place, out of PATH"},
+    {"hardening-no-bindnow",
+     "the package is made by CPack from the CMake build, not by "
+     "dpkg-buildpackage, so Debian's hardening link flags are not applied"},
+    {"hardening-no-fortify-functions", "as hardening-no-bindnow: no dpkg-buildflags in the CMake build"},
+    {"binary-has-unneeded-section",
+     "the compiler's .comment section, a few bytes; CPack strips no "
+     "more than the symbols"},
+};
+
+TEST_F(Paquet, LintianNeTrouveQueLesAvertissementsAcceptes) {
+  // Every tag down to the informational ones, one per line: "W: zelto: tag detail...".
+  const ProcessRun r =
+      run_process("lintian", {"--fail-on", "none", "--display-info", "--tag-display-limit", "0", deb()},
+                  QProcessEnvironment::systemEnvironment(), 300000);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const QRegularExpression ligne(R"(^([EWIPXON]): [^ ]+: ([a-z0-9+.-]+))");
+  for (const QString& texte : QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts)) {
+    const auto m = ligne.match(texte);
+    if (!m.hasMatch()) {
+      ADD_FAILURE() << "a line of lintian this test cannot read: " << texte.toStdString();
+      continue;
+    }
+    const std::string niveau = m.captured(1).toStdString(), tag = m.captured(2).toStdString();
+    if (niveau == "E") ADD_FAILURE() << "lintian error: " << m.captured(0).toStdString();
+    if (niveau == "W" && !kEtiquettesAcceptees.contains(tag))
+      ADD_FAILURE() << "lintian warning not accepted: " << m.captured(0).toStdString();
+  }
 }
 
 TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
@@ -140,6 +177,59 @@ TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
     }
     EXPECT_GE(options, 8) << commande;
   }
+}
+
+// The installed `zelto` hands `print` to the windowed program it finds in /usr/lib/zelto,
+// which prints the person into a PDF without any display; an option that program does not
+// know is refused by it with the usage status.
+TEST_F(Paquet, LeProgrammeDuPaquetPasseLaMainAuProgrammeFenetre) {
+  QTemporaryDir sortie;
+  ASSERT_TRUE(sortie.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  env.remove("QT_QPA_PLATFORM");
+  env.insert("XDG_DATA_HOME", sortie.filePath("donnees"));
+  env.insert("XDG_RUNTIME_DIR", sortie.path());
+  const QString pdf = sortie.filePath("marie.pdf");
+  const ProcessRun imprime =
+      run_process(extrait("usr/bin/zelto"),
+                  {"print", "--pdf", pdf, "--first-name", "Marie", "--surname", "Dupont", "--day", "12",
+                   "--month", "7", "--year", "1975", "--view", "caractere,trace"},
+                  env, 120000);
+  EXPECT_EQ(imprime.status, 0) << imprime.err;
+  const std::string texte = test_impression::texte_lu(pdf);
+  EXPECT_NE(texte.find("Zelto Pro - Caractère - Marie Dupont"), std::string::npos) << texte.substr(0, 400);
+  EXPECT_NE(texte.find("Marie Dupont : Tracé de vie"), std::string::npos) << texte.substr(0, 400);
+
+  const ProcessRun inconnue = run_process(extrait("usr/bin/zelto"), {"print", "--pas-une-option"}, env);
+  EXPECT_EQ(inconnue.status, 64) << inconnue.err;
+  EXPECT_EQ(inconnue.out, "");
+  EXPECT_NE(inconnue.err.find("zelto print : "), std::string::npos) << inconnue.err;
+  EXPECT_NE(inconnue.err.find("--pas-une-option"), std::string::npos) << inconnue.err;
+}
+
+// A copy of `zelto` alone, with no windowed program beside it nor in ../lib/zelto: the
+// export still works, anything else says in French what is missing and exits with 127.
+TEST_F(Paquet, LeProgrammeSeulDitQueLeProgrammeFenetreManque) {
+  QTemporaryDir seul;
+  ASSERT_TRUE(seul.isValid());
+  const QString copie = seul.filePath("bin/zelto");
+  ASSERT_TRUE(QDir().mkpath(seul.filePath("bin")));
+  ASSERT_TRUE(QFile::copy(extrait("usr/bin/zelto"), copie));
+  for (const QStringList& args : {QStringList{}, QStringList{"print", "--pdf", seul.filePath("x.pdf")}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const ProcessRun r = run_process(copie, args);
+    EXPECT_EQ(r.status, 127);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zelto : le programme « zelto-window » est introuvable à côté de " +
+                         seul.filePath("bin").toStdString() + "\n");
+  }
+  EXPECT_FALSE(QFileInfo::exists(seul.filePath("x.pdf")));
+  const ProcessRun exporte =
+      run_process(copie, {"export", "--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month",
+                          "7", "--year", "1975", "--view", "plan"});
+  EXPECT_EQ(exporte.status, 0) << exporte.err;
 }
 
 TEST_F(Paquet, LExportDuPaquetEstCeluiDuBuild) {

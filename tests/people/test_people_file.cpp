@@ -1,5 +1,6 @@
 // The saved-people file: its bytes, its damaged lines, the identity rule, the refused
 // names and every way reading or writing it can fail.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -13,6 +14,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -217,14 +221,80 @@ TEST(LecturePersonnes, FichierAbsentOuIlisible) {
       << fichier.erreur.message;
 }
 
+// What `lire` returns, worked out in a child process, so that it can give up root's rights
+// (root reads whatever the permission bits say) and be stopped if it blocks. Nothing when
+// the child did not finish within `limite`.
+std::optional<std::string> dans_un_enfant(const std::function<std::string()>& lire, bool sans_droits_root,
+                                          std::chrono::milliseconds limite) {
+  int tube[2];
+  if (::pipe(tube) != 0) throw std::runtime_error("pipe");
+  const pid_t enfant = ::fork();
+  if (enfant < 0) throw std::runtime_error("fork");
+  if (enfant == 0) {
+    ::close(tube[0]);
+    // The unprivileged user and group of the system: no supplementary groups left.
+    if (sans_droits_root && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(3);
+    const std::string lu = lire();
+    const bool ecrit = ::write(tube[1], lu.data(), lu.size()) == static_cast<ssize_t>(lu.size());
+    ::_exit(ecrit ? 0 : 4);
+  }
+  ::close(tube[1]);
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  int statut = 0;
+  pid_t fini = 0;
+  while ((fini = ::waitpid(enfant, &statut, WNOHANG)) == 0 && std::chrono::steady_clock::now() < fin)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (fini == 0) {
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, &statut, 0);
+    ::close(tube[0]);
+    return std::nullopt;
+  }
+  std::string lu;
+  char tampon[4096];
+  for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+    lu.append(tampon, static_cast<std::size_t>(n));
+  ::close(tube[0]);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "child status " << statut;
+  return lu;
+}
+
+std::string etat_lu(const std::filesystem::path& dossier) {
+  const PeopleRead lu = read_people(dossier);
+  switch (lu.etat) {
+    case PeopleRead::Etat::Lu: return "lu " + std::to_string(lu.fichier.nombre());
+    case PeopleRead::Etat::Absent: return "absent";
+    case PeopleRead::Etat::Erreur: return lu.erreur.message;
+  }
+  return "?";
+}
+
+// A file its owner may not read is an error, not an empty file, for root too: the reading
+// is done by an unprivileged user, in a folder that user may enter, beside a file it may
+// read (which shows the folder is no cause).
 TEST(LecturePersonnes, FichierSansDroitDeLecture) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads whatever the permission bits say";
   DossierTemporaire d;
+  std::filesystem::permissions(d.chemin(), std::filesystem::perms(0755));
   ecrire_octets(d / "Rovazaru.txt", kFichierWindows);
+  std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms(0644));
+  EXPECT_EQ(dans_un_enfant([&] { return etat_lu(d.chemin()); }, true, std::chrono::seconds(30)), "lu 4");
   std::filesystem::permissions(d / "Rovazaru.txt", std::filesystem::perms::none);
-  const PeopleRead lu = read_people(d.chemin());
-  EXPECT_EQ(lu.etat, PeopleRead::Etat::Erreur);
-  EXPECT_NE(lu.erreur.message.find("accès refusé"), std::string::npos);
+  EXPECT_EQ(dans_un_enfant([&] { return etat_lu(d.chemin()); }, true, std::chrono::seconds(30)),
+            "Impossible de lire le fichier des personnes enregistrées « " + (d / "Rovazaru.txt").string() +
+                " » : accès refusé.");
+}
+
+// A named pipe called "Rovazaru.txt" (which nothing ever writes into) is refused at once:
+// opening it to read must not wait for a writer, nor reading wait for bytes.
+TEST(LecturePersonnes, TubeNommeRefuseSansAttendre) {
+  DossierTemporaire d;
+  ASSERT_EQ(::mkfifo((d / "Rovazaru.txt").c_str(), 0644), 0);
+  EXPECT_EQ(dans_un_enfant([&] { return etat_lu(d.chemin()); }, false, std::chrono::seconds(10)),
+            "Impossible de lire le fichier des personnes enregistrées « " + (d / "Rovazaru.txt").string() +
+                " » : ce n'est pas un fichier ordinaire.")
+      << "the reading of a named pipe did not end";
 }
 
 TEST(EcriturePersonnes, RemplaceLeFichierEtLaSauvegarde) {
@@ -752,47 +822,60 @@ TEST(EcriturePersonnes, DeuxCopiesQuiEnregistrentNePerdentRien) {
 
 // A save that finds the lock held says so once it has waited a moment, then goes on when
 // the lock is free; one that waits past its limit gives up with a message and writes nothing.
+// The other copy holds the lock until the test lets it go: from the waiting save's own
+// notice in the first case, after the save has given up in the second.
 TEST(EcriturePersonnes, AttenteDuVerrou) {
   DossierTemporaire d;
-  std::atomic<bool> dedans{false};
-  const auto tenir = [&](std::chrono::milliseconds duree) {
-    return std::thread([&, duree] {
+  struct Detenteur {
+    std::promise<void> dedans, lacher;
+    std::thread fil;
+  };
+  const auto tenir = [&](Detenteur& t) {
+    t.fil = std::thread([&] {
       const auto e = rewrite_people(d.chemin(), [&](const PeopleFile& f) {
-        dedans = true;
-        std::this_thread::sleep_for(duree);
+        t.dedans.set_value();
+        // Never for ever: a test that fails to let go still ends.
+        EXPECT_EQ(t.lacher.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
         return ajouter(f, {U"Premier", U"p", U"1", U"1", U"1"});
       });
       EXPECT_FALSE(e);
     });
+    t.dedans.get_future().wait();
   };
   {
-    std::thread autre = tenir(std::chrono::milliseconds(600));
-    while (!dedans) std::this_thread::yield();
-    int annonces = 0, essais = 0;
+    Detenteur autre;
+    tenir(autre);
+    int annonces = 0, essais_avant = 0, essais_apres = 0;
     LockWait attente{.announce_after = std::chrono::milliseconds(100),
-                     .give_up_after = std::chrono::milliseconds(5000),
-                     .announce = [&] { ++annonces; },
-                     .poll = [&] { ++essais; }};
+                     .give_up_after = std::chrono::seconds(20),
+                     .announce =
+                         [&] {
+                           ++annonces;
+                           autre.lacher.set_value();
+                         },
+                     .poll = [&] { ++(annonces ? essais_apres : essais_avant); }};
     EXPECT_FALSE(rewrite_people(
         d.chemin(),
         [](const PeopleFile& f) {
           return ajouter(f, {U"Second", U"s", U"1", U"1", U"1"});
         },
         attente));
-    autre.join();
+    if (annonces == 0) autre.lacher.set_value();  // never announced: let the other copy end
+    autre.fil.join();
     EXPECT_EQ(annonces, 1);
-    EXPECT_GT(essais, 5);
+    EXPECT_GT(essais_avant, 0);  // it tried before it said so
     const PeopleFile f = parse_people(lire_octets(d / "Rovazaru.txt"));
     EXPECT_EQ(f.personnes(), (std::vector<SavedPerson>{{U"Premier", U"p", U"1", U"1", U"1"},
                                                        {U"Second", U"s", U"1", U"1", U"1"}}));
   }
   {
     std::filesystem::remove(d / "Rovazaru.txt");
-    dedans = false;
-    std::thread autre = tenir(std::chrono::milliseconds(1500));
-    while (!dedans) std::this_thread::yield();
+    Detenteur autre;
+    tenir(autre);
+    int annonces = 0;
     LockWait attente{.announce_after = std::chrono::milliseconds(100),
-                     .give_up_after = std::chrono::milliseconds(1000)};
+                     .give_up_after = std::chrono::milliseconds(1000),
+                     .announce = [&] { ++annonces; }};
     bool appele = false;
     const auto e = rewrite_people(
         d.chemin(),
@@ -801,12 +884,14 @@ TEST(EcriturePersonnes, AttenteDuVerrou) {
           return "rien";
         },
         attente);
-    autre.join();
+    autre.lacher.set_value();
+    autre.fil.join();
     ASSERT_TRUE(e);
     EXPECT_EQ(
         e->message,
         "Une autre copie de Zelto enregistre en ce moment dans le dossier « " + d.chemin().string() +
             " » et n'a pas terminé après 1 seconde.\nRien n'a été enregistré : réessayez dans un instant.");
+    EXPECT_EQ(annonces, 1);
     EXPECT_FALSE(appele);
     EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), ligne_personne({U"Premier", U"p", U"1", U"1", U"1"}));
   }

@@ -3,13 +3,20 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "cli/export_command.h"
 #include "cli/person_options.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "shell/print_command.h"
+#include "ui/fonts.h"
 #include "ui/printing.h"
 
 namespace {
@@ -159,33 +166,158 @@ TEST_F(PrintCommand, ExitStatusesAndMessages) {
 
 namespace {
 
+// The usage names every option the command reads, and the command reads every option the
+// usage names: each is taken (a wrong value at most), none refused as unknown.
+TEST_F(PrintCommand, TheUsageNamesEveryOptionItReads) {
+  const Sortie aide = lancer({"--help"});
+  ASSERT_EQ(aide.statut, 0);
+  const std::set<std::string> lues = {"--pdf",   "--printer", "--first-name", "--surname",    "--day",
+                                      "--month", "--year",    "--today",      "--shown-year", "--first-year",
+                                      "--view",  "--people",  "--compare"};
+  std::set<std::string> nommees;
+  const QRegularExpression option("--[a-z][a-z-]*");
+  for (auto it = option.globalMatch(QString::fromStdString(aide.out)); it.hasNext();)
+    nommees.insert(it.next().captured().toStdString());
+  EXPECT_EQ(nommees, lues);
+  // An option the command does not read is refused by name; one it reads, never.
+  EXPECT_NE(lancer({"--copies", "x"}).err.find("option inconnue : --copies"), std::string::npos);
+  for (const std::string& o : nommees) {
+    const Sortie s = lancer({o, "x"});
+    EXPECT_EQ(s.err.find("inconnue : " + o), std::string::npos) << s.err;
+  }
+}
+
+// The three people of the recorded texts, with the days that fix what they show.
+struct Personne {
+  const char* fixture;
+  std::vector<std::string> args;
+};
+const Personne kPersonnes[] = {
+    {"marie_dupont.txt",
+     {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7", "--year", "1975"}},
+    {"jean-pierre_de_saint-exupery.txt",
+     {"--first-name", "Jean-Pierre", "--surname", "de Saint-Exupéry-Montmorency", "--day", "29", "--month",
+      "2", "--year", "1980"}},
+    {"zoe_oeuf.txt",
+     {"--first-name", "Zoë", "--surname", "Œuf", "--day", "31", "--month", "12", "--year", "1999"}},
+};
+const std::vector<std::string> kJours = {"--today", "2010-06-01",   "--shown-year",
+                                         "2011",    "--first-year", "2008"};
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The words of a text, each with how many times it is there.
+std::map<QString, int> mots_de(const QString& texte) {
+  std::map<QString, int> m;
+  for (const QString& mot : texte.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) ++m[mot];
+  return m;
+}
+// What `besoin` holds that `page` lacks.
+QStringList manquants(const std::map<QString, int>& besoin, const std::map<QString, int>& page) {
+  QStringList l;
+  for (const auto& [mot, n] : besoin) {
+    const auto it = page.find(mot);
+    if (const int ecart = n - (it == page.end() ? 0 : it->second); ecart > 0)
+      l << QString("%1 x%2").arg(mot).arg(ecart);
+  }
+  return l;
+}
+
+// Each page of the job against the export of the same person and days: a window's page
+// shows every word of every caption the export gives for that window, as often; the life
+// trace's pages show its report, word for word, under the title line. Independent of
+// poppler's layout and of any recording.
+TEST_F(PrintCommand, EachPageShowsTheExportsCaptions) {
+  for (const Personne& p : kPersonnes) {
+    SCOPED_TRACE(p.fixture);
+    ASSERT_EQ(lancer(plus(plus(p.args, kJours), {"--pdf", pdf("job.pdf")})).statut, 0);
+    std::ostringstream json, err;
+    ASSERT_EQ(cli::run_export(plus(p.args, kJours), json, err), 0) << err.str();
+    const nlohmann::json exporte = nlohmann::json::parse(json.str());
+    const QString qui = QString::fromStdString(exporte["person"]["first_name"].get<std::string>() + " " +
+                                               exporte["person"]["surname"].get<std::string>());
+
+    const auto lu = lire_pdf(QString::fromStdString(pdf("job.pdf")));
+    ASSERT_EQ(lu.erreur, "");
+    const std::pair<const char*, const char*> titres[] = {{"caractere", "Zelto Pro - Caractère - "},
+                                                          {"plan", "Zelto Pro - Plan de vie - "},
+                                                          {"annee", "Zelto Pro - Année - "}};
+    std::vector<std::string> vues;
+    std::map<QString, int> trace;
+    for (int page = 0; page < lu.nombre_pages(); ++page) {
+      std::map<QString, int> mots;
+      for (const auto& m : lu.mots[page]) ++mots[m.texte];
+      const QString premiere = lu.texte_page(page).trimmed().section('\n', 0, 0).simplified();
+      const char* vue = "trace";
+      for (const auto& [cle, titre] : titres)
+        if (premiere == titre + qui) vue = cle;
+      if (vues.empty() || vues.back() != vue) vues.push_back(vue);
+      if (std::string(vue) == "trace") {
+        for (const auto& [mot, n] : mots) trace[mot] += n;
+        continue;
+      }
+      std::map<QString, int> captions;
+      for (const auto& [nom, label] : exporte[vue]["labels"].items())
+        for (const auto& [mot, n] : mots_de(QString::fromStdString(label["text"].get<std::string>())))
+          captions[mot] += n;
+      EXPECT_GT(captions.size(), 10u) << vue;
+      EXPECT_EQ(manquants(captions, mots).join(", ").toStdString(), "") << vue << ", page " << page + 1;
+    }
+    EXPECT_EQ(vues, (std::vector<std::string>{"caractere", "plan", "annee", "trace"}));
+    // The trace: its title line once, then the report and nothing else.
+    std::map<QString, int> attendu =
+        mots_de(QString::fromStdString(exporte["trace"]["report"].get<std::string>()));
+    for (const auto& [mot, n] : mots_de(qui + " : Tracé de vie")) attendu[mot] += n;
+    EXPECT_EQ(manquants(attendu, trace).join(", ").toStdString(), "");
+    EXPECT_EQ(manquants(trace, attendu).join(", ").toStdString(), "");
+  }
+}
+
+// The design's fonts are drawn with the metric-compatible Liberation families, chosen
+// whatever else is installed, and the job embeds those and no other.
+TEST_F(PrintCommand, TheDesignsFontsAreTheLiberationFamilies) {
+  EXPECT_EQ(QFontInfo(ui::make_font("MS Sans Serif", 8.25)).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(ui::make_font("Arial", 12, true)).family(), "Liberation Sans");
+  EXPECT_EQ(ui::fixed_family(), "Liberation Mono");
+  EXPECT_EQ(QFontInfo(ui::make_font("Courier New", 9)).family(), "Liberation Mono");
+
+  ASSERT_EQ(lancer(plus(plus(kPersonnes[0].args, kJours), {"--pdf", pdf("job.pdf")})).statut, 0);
+  const QString fonts = QString::fromUtf8(test_impression::lancer("pdffonts", {dossier.filePath("job.pdf")}));
+  QStringList noms;
+  // "name type encoding emb sub uni object ID" under two heading lines; a subset's name
+  // begins with six letters and "+".
+  for (const QString& l : fonts.split('\n', Qt::SkipEmptyParts).mid(2))
+    noms << l.section(' ', 0, 0).remove(QRegularExpression("^[A-Z]{6}\\+"));
+  noms.sort();
+  EXPECT_EQ(noms.join(' ').toStdString(), "LiberationMono LiberationSans LiberationSans-Bold")
+      << fonts.toStdString();
+}
+
 // The text of the whole job, as a PDF reader extracts it, for three people against the text
-// recorded from an earlier build: the four windows print the same captions and values.
+// recorded from an earlier build by tests/fixtures/make_print_text.py: the four windows
+// print the same captions and values at the same places. pdftotext's layout is its own: the
+// recording is compared only with the poppler it was made with (the words and fonts above
+// are checked with any).
 TEST_F(PrintCommand, TheJobsTextIsAsRecorded) {
-  struct Cas {
-    const char* fixture;
-    std::vector<std::string> personne;
-  };
-  const Cas cas[] = {
-      {"marie_dupont.txt",
-       {"--first-name", "Marie", "--surname", "Dupont", "--day", "12", "--month", "7", "--year", "1975"}},
-      {"jean-pierre_de_saint-exupery.txt",
-       {"--first-name", "Jean-Pierre", "--surname", "de Saint-Exupéry-Montmorency", "--day", "29", "--month",
-        "2", "--year", "1980"}},
-      {"zoe_oeuf.txt",
-       {"--first-name", "Zoë", "--surname", "Œuf", "--day", "31", "--month", "12", "--year", "1999"}},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.fixture);
-    std::vector<std::string> args = c.personne;
-    for (const char* a : {"--today", "2010-06-01", "--shown-year", "2011", "--first-year", "2008", "--pdf"})
-      args.emplace_back(a);
-    args.push_back(pdf("job.pdf"));
-    const Sortie s = lancer(args);
+  QFile version_enregistree(QStringLiteral(ZELTO_FIXTURES "/print_text/poppler_version"));
+  ASSERT_TRUE(version_enregistree.open(QIODevice::ReadOnly));
+  const QString enregistree = QString::fromUtf8(version_enregistree.readAll()).trimmed();
+  QByteArray v;
+  test_impression::lancer("pdftotext", {"-v"}, 30000, nullptr, &v);
+  const QString ici = QString::fromUtf8(v).section('\n', 0, 0).section(' ', -1).trimmed();
+  if (ici != enregistree)
+    GTEST_SKIP() << "recorded with poppler " << enregistree.toStdString() << ", this machine has "
+                 << ici.toStdString() << ": run tests/fixtures/make_print_text.py to record again";
+  for (const Personne& p : kPersonnes) {
+    SCOPED_TRACE(p.fixture);
+    const Sortie s = lancer(plus(plus(p.args, kJours), {"--pdf", pdf("job.pdf")}));
     ASSERT_EQ(s.statut, 0) << s.err;
     const QByteArray texte =
         QByteArray::fromStdString(test_impression::texte_lu(QString::fromStdString(pdf("job.pdf"))));
-    QFile attendu(QStringLiteral(ZELTO_FIXTURES "/print_text/") + c.fixture);
+    QFile attendu(QStringLiteral(ZELTO_FIXTURES "/print_text/") + p.fixture);
     ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
     EXPECT_EQ(texte, attendu.readAll());
   }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
@@ -284,15 +285,17 @@ TEST_F(PrintedViews, TheLifeTracePrintsItsTitleLineThenItsReport) {
   ASSERT_GE(lignes.size(), 3);
   EXPECT_EQ(lignes[0].trimmed(), "Anne Durand : Tracé de vie");
   EXPECT_TRUE(lignes[1].trimmed().startsWith("Age"));
-  // Ages 0 to 80, each once, in order over the two pages.
-  int age = 0;
+  // Ages 0 to 80, each once, in order over the two pages: the lines that begin with a
+  // number begin with exactly these, so an age printed twice or left out is seen.
+  std::vector<int> ages, attendus;
   for (int p = 0; p < 2; ++p)
     for (const QString& l : pdf.texte_page(p).split('\n')) {
       bool nombre = false;
       const int a = l.section(' ', 0, 0, QString::SectionSkipEmpty).toInt(&nombre);
-      if (nombre && a == age) ++age;
+      if (nombre) ages.push_back(a);
     }
-  EXPECT_EQ(age, 81);
+  for (int a = 0; a <= 80; ++a) attendus.push_back(a);
+  EXPECT_EQ(ages, attendus);
   // The header's columns start one tab stop apart: 7 characters of the 9-point fixed
   // font, 0.6 em each, 7 x 5.4 = 37.8 points, from the margin (27.75 points).
   const char* entetes[] = {"Age",    "Apo",   "ss-cyc", "Pass", "Aura", "Actif",

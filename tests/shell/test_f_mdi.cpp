@@ -550,7 +550,8 @@ TEST_F(FenetrePrincipale, APropos) {
   choisir("m_apropos");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
-  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0");
+  // The project's release number, as the package and `zelto --version` give it.
+  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro " ZELTO_VERSION);
   EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
 }
 

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <atomic>
+#include <functional>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -242,29 +242,88 @@ TEST_F(Enregistrement, UneAutreCopieEnregistrePendantLaQuestion) {
   EXPECT_EQ(bak(), kDupont + "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n");
 }
 
-// Another copy holds the lock: after a moment the save says so, keeps waiting, then saves.
-TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
-  std::atomic<bool> dedans{false};
-  std::thread autre([&] {
-    people::rewrite_people(d.chemin(), [&](const people::PeopleFile& f) -> std::optional<std::string> {
-      dedans = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-      return people::content_after_save(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
+// Another copy of the program, in a thread: it takes the lock and keeps it until the test
+// lets it go (or a minute has passed, so that a failing test still ends).
+class CopieQuiTientLeVerrou {
+ public:
+  explicit CopieQuiTientLeVerrou(const std::filesystem::path& dossier) {
+    fil_ = std::thread([this, dossier] {
+      people::rewrite_people(dossier, [this](const people::PeopleFile& f) -> std::optional<std::string> {
+        dedans_.set_value();
+        lacher_.get_future().wait_for(std::chrono::minutes(1));
+        return people::content_after_save(f, {U"Petit", U"Luc", U"1", U"1", U"1990"});
+      });
     });
-  });
-  while (!dedans) std::this_thread::yield();
-  QString vu;
-  QTimer::singleShot(800, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* avis = qobject_cast<QProgressDialog*>(w); avis && avis->isVisible()) vu = avis->labelText();
+    dedans_.get_future().wait();
+  }
+  ~CopieQuiTientLeVerrou() {
+    lacher();
+    fil_.join();
+  }
+  void lacher() {
+    if (!lache_) lacher_.set_value();
+    lache_ = true;
+  }
+
+ private:
+  std::promise<void> dedans_, lacher_;
+  bool lache_ = false;
+  std::thread fil_;
+};
+
+// Calls `vu` with the lock notice as it is shown, from within the wait that shows it.
+class GuetteurDAvis final : public QObject {
+ public:
+  explicit GuetteurDAvis(std::function<void(QProgressDialog*)> vu) : vu_(std::move(vu)) {
+    qApp->installEventFilter(this);
+  }
+  ~GuetteurDAvis() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->objectName() == "LockWaitNotice")
+      if (auto* avis = qobject_cast<QProgressDialog*>(o)) vu_(avis);
+    return false;
+  }
+
+ private:
+  std::function<void(QProgressDialog*)> vu_;
+};
+
+// Another copy holds the lock: after a moment the save says so, keeps waiting, then saves
+// once that copy has finished, which it does only once the notice is up.
+TEST_F(Enregistrement, AttendUneAutreCopieEnLeDisant) {
+  CopieQuiTientLeVerrou autre(d.chemin());
+  std::vector<QString> vus;
+  GuetteurDAvis guetteur([&](QProgressDialog* avis) {
+    vus.push_back(avis->windowTitle() + "|" + avis->labelText());
+    autre.lacher();
   });
   EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), SaveOutcome::Ecrit);
-  autre.join();
-  EXPECT_EQ(vu, kLockWaitText);
+  EXPECT_EQ(vus, std::vector<QString>{QString("Attention|") + kLockWaitText});
   EXPECT_EQ(txt(), "\"Petit\",\"Luc\",\"1\",\"1\",\"1990\"\r\n" + kDupont);
   EXPECT_TRUE(messages.shown.empty());
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible());
+}
+
+// A copy that keeps the lock for good: after ten seconds the save gives up, the notice goes
+// and the user reads why, in the program's words; nothing is written.
+TEST_F(Enregistrement, AbandonneApresDixSecondesEnLeDisant) {
+  CopieQuiTientLeVerrou autre(d.chemin());
+  int avis = 0;
+  GuetteurDAvis guetteur([&](QProgressDialog*) { ++avis; });
+  EXPECT_EQ(enregistrer({U"Marie", U"Dupont", U"12", U"7", U"1975"}), SaveOutcome::Echec);
+  EXPECT_EQ(avis, 1);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible());
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{{"Erreur",
+                                   QString::fromStdString(
+                                       "Une autre copie de Zelto enregistre en ce moment dans le dossier « " +
+                                       d.chemin().string() +
+                                       " » et n'a pas terminé après 10 secondes.\nRien n'a été "
+                                       "enregistré : réessayez dans un instant."),
+                                   ui::Icon::Exclamation}}));
+  autre.lacher();
 }
 
 TEST(OrdreAlphabetique, CasseEtAccentsIgnoresAuPremierNiveau) {
@@ -711,6 +770,39 @@ TEST_F(DialogueOuvrir, SupprimerUnePersonneDejaPartie) {
 
 // A file an editor saved as UTF-8 with its byte-order mark: the first person is listed and
 // opened without the mark, and saving them again replaces their line instead of adding one.
+// A delete that cannot be written (a folder where the backup goes): the user is told why,
+// the file keeps every line and the person stays listed, to be deleted once the cause is gone.
+TEST_F(DialogueOuvrir, SupprimerQuiEchoueGardeLaPersonne) {
+  ecrire_octets(d / "Rovazaru.txt", kDupont + kMartin);
+  std::filesystem::create_directory(d / "Rovazaru.bak");
+  Ouvrir* o = montrer();
+  selectionner(o, 1);
+  messages.answers = {true};
+  bouton(o, "Command3")->click();
+  EXPECT_EQ(messages.shown,
+            (std::vector<Message>{
+                {"Attention", "Supprimer Élise Martin ?", ui::Icon::Question},
+                {"Erreur",
+                 QString::fromStdString("Impossible d'écrire la copie de sauvegarde « " +
+                                        (d / "Rovazaru.bak").string() +
+                                        " » : un dossier porte ce nom.\nRien n'a été enregistré."),
+                 ui::Icon::Exclamation}}));
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kDupont + kMartin);
+  EXPECT_EQ(contenu_dossier(d.chemin()), (std::vector<std::string>{"Rovazaru.bak", "Rovazaru.txt"}));
+  EXPECT_FALSE(ferme());
+  EXPECT_EQ(elements(o), (QStringList{"Dupont;Marie;12;7;1975", "Martin;Élise;05;03;1960"}));
+
+  // The cause gone, the same choice deletes.
+  std::filesystem::remove(d / "Rovazaru.bak");
+  messages.shown.clear();
+  messages.answers = {true};
+  selectionner(o, 1);
+  bouton(o, "Command3")->click();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(lire_octets(d / "Rovazaru.txt"), kDupont);
+  EXPECT_EQ(elements(o), QStringList{"Dupont;Marie;12;7;1975"});
+}
+
 TEST_F(DialogueOuvrir, FichierUtf8AvecMarque) {
   const std::string bom = "\xEF\xBB\xBF";
   const std::string lefevre = "\"Lef\xC3\xA8vre\",\"Fran\xC3\xA7ois\",\"5\",\"3\",\"1960\"\r\n";

@@ -140,6 +140,15 @@ int ecart(QRgb a, QColor b) {
 }
 
 TEST_F(AvecLesVraiesFenetres, TraitsEtContoursSurDesPixelsEntiersDansLeursCouleursATouteEchelle) {
+  // The level and upright lines of each window, all of them checked: the chart's birth
+  // frame and letter separators, the trace's two bars and two uprights, the year's quarter
+  // lines; the life plan has none. (The slanted ones join values and are drawn as they come.)
+  const std::map<views::Vue, std::string> lignes_droites = {
+      {views::Vue::Caractere, "Line1 Line15 Line16 Line2 Line3"},
+      {views::Vue::Plan, ""},
+      {views::Vue::Trace, "Line4 Line5 Line6 Line7"},
+      {views::Vue::Annee, "Line1 Line2 Line3 Line4"},
+  };
   saisir("Marie", "Dupont", "12", "7", "1975");
   ouvrir_les_quatre();
   ASSERT_TRUE(messages.shown.empty());
@@ -152,6 +161,7 @@ TEST_F(AvecLesVraiesFenetres, TraitsEtContoursSurDesPixelsEntiersDansLeursCouleu
         return image.pixel(qRound(logique.x() * echelle), qRound(logique.y() * echelle));
       };
       int lignes = 0;
+      QStringList noms;
       for (const ui::LineWidget* l : w->findChildren<ui::LineWidget*>()) {
         if (!l->isVisibleTo(w) || (l->x1() != l->x2() && l->y1() != l->y2())) continue;
         SCOPED_TRACE(QStringLiteral("%1 at %2").arg(l->objectName()).arg(echelle).toStdString());
@@ -174,6 +184,7 @@ TEST_F(AvecLesVraiesFenetres, TraitsEtContoursSurDesPixelsEntiersDansLeursCouleu
         EXPECT_NE(QColor(pixel(centre - travers)).name(), l->color().name());
         EXPECT_NE(QColor(pixel(centre + travers * qMax(1.0, echelle))).name(), l->color().name());
         ++lignes;
+        noms.push_back(l->objectName());
       }
       for (const ui::ShapeWidget* s : w->findChildren<ui::ShapeWidget*>()) {
         if (!s->isVisibleTo(w) ||
@@ -192,9 +203,8 @@ TEST_F(AvecLesVraiesFenetres, TraitsEtContoursSurDesPixelsEntiersDansLeursCouleu
           EXPECT_GE(ecart(image.pixel(x, qRound((milieu + quart) * echelle)), s->border()), 150);
         }
       }
-      if (v == views::Vue::Annee) {
-        EXPECT_EQ(lignes, 4);
-      }
+      noms.sort();
+      EXPECT_EQ(noms.join(' ').toStdString(), lignes_droites.at(v)) << lignes << " at " << echelle;
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -33,12 +36,24 @@ QStringList texts(const QMenu& menu) {
   return t;
 }
 
+// Each test starts from the machine's own locale (CTest runs these in English), as the
+// program does, so that what the French set-up forgets shows.
 class French : public ::testing::Test {
  protected:
   void SetUp() override {
+    QLocale::setDefault(QLocale::system());
     ASSERT_TRUE(install_french()) << "no qtbase_fr.qm in " << qt_translations_folder().toStdString();
   }
 };
+
+TEST(FrenchSetUp, MakesFrenchTheLocaleOverTheMachinesOwn) {
+  QLocale::setDefault(QLocale::system());
+  if (QLocale().language() == QLocale::French) GTEST_SKIP() << "the machine itself speaks French";
+  EXPECT_EQ(QLocale().formattedDataSize(2048), "2.00 KiB");
+  ASSERT_TRUE(install_french());
+  EXPECT_EQ(QLocale().formattedDataSize(2048), "2,00 Kio");
+  EXPECT_EQ(QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat), "dimanche 13 décembre 2026");
+}
 
 TEST_F(French, RightClickMenusOfTheBoxesAndTheReport) {
   QLineEdit boite;
@@ -93,6 +108,8 @@ TEST_F(French, FileDialogWritesSizesAndDatesInFrench) {
   QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(QByteArray(2048, 'x'));
+  ASSERT_TRUE(f.flush());  // the write itself would set the time again
+  ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
   f.close();
   QFileDialog dialogue(nullptr, QString(), dossier.path());
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
@@ -107,10 +124,8 @@ TEST_F(French, FileDialogWritesSizesAndDatesInFrench) {
   ASSERT_TRUE(fichier.isValid());
   const QAbstractProxyModel* liste = dialogue.proxyModel();
   ASSERT_NE(liste, nullptr);
-  const QLocale fr(QLocale::French, QLocale::France);
-  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(1)).data().toString(), fr.formattedDataSize(2048));
-  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(3)).data().toString(),
-            fr.toString(modele->lastModified(fichier), QLocale::ShortFormat));
+  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(1)).data().toString(), "2,00 Kio");
+  EXPECT_EQ(liste->mapFromSource(fichier.siblingAtColumn(3)).data().toString(), "13/12/2026 14:05");
 }
 
 }  // namespace
