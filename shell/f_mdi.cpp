@@ -503,8 +503,10 @@ void FMdi::montrer_definitions(views::Vue vue) {
   aide->activateWindow();
 }
 
+// The program's name and version, then where its users write to.
 void FMdi::a_propos() {
-  ui::messages().show(this, "Zelto Version Pro", "Zelto Version Pro 2.0", ui::Icon::Information);
+  ui::messages().show(this, "Zelto Version Pro", QStringLiteral("Zelto Version Pro 2.0\n" ZELTO_CONTACT),
+                      ui::Icon::Information);
 }
 
 }  // namespace shell

@@ -548,7 +548,8 @@ TEST_F(FenetrePrincipale, APropos) {
   choisir("m_apropos");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
-  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0");
+  // The version, then the project's contact, the same the package names its maintainer by.
+  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro 2.0\n" ZELTO_CONTACT);
   EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
 }
 
