@@ -110,7 +110,11 @@ TEST_F(Paquet, ProgrammesDurcisCommeCeuxDeDebian) {
     const ProcessRun symboles = run_process("readelf", {"--dyn-syms", "-W", fichier});
     const QString noms = QString::fromStdString(symboles.out);
     EXPECT_TRUE(noms.contains(QRegularExpression("\\b__stack_chk_fail\\b")));
-    EXPECT_TRUE(noms.contains(QRegularExpression("\\b__(?!stack_)[a-z_]+_chk\\b"))) << "no checked function";
+    // The module calls no buffer function that has a checked version (strlen has none).
+    if (c.programme) {
+      EXPECT_TRUE(noms.contains(QRegularExpression("\\b__(?!stack_)[a-z_]+_chk\\b")))
+          << "no checked function";
+    }
   }
 }
 
@@ -160,6 +164,11 @@ TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
   for (const char* mot : {"ZELTO EXPORT", "ZELTO PRINT", "Statuts de sortie", "Rovazaru.txt", "Windows-1252",
                           "CR LF", "XDG_DATA_HOME", "Sirvanel", "caractere", "annee"})
     EXPECT_NE(man.out.find(mot), std::string::npos) << mot;
+  // No word is cut at a line's end: groff's hyphenation rules are English ones
+  // ("enreg-istrement").
+  const QRegularExpression coupe("\\w\\x{2010}\\n");
+  EXPECT_FALSE(QString::fromStdString(man.out).contains(coupe))
+      << coupe.match(QString::fromStdString(man.out)).captured().toStdString();
   // Every option that a command's usage names is described in the page, not only listed in
   // its synopsis.
   const std::size_t description = man.out.find("\nDESCRIPTION\n");
