@@ -1,6 +1,7 @@
 // `zelto`: answers `zelto export`, --help and --version itself, without Qt, so that an
-// export starts in a few milliseconds; anything else (the window, `zelto print`, Qt's
-// options) is handed to the windowed program, `zelto-window`, which replaces this process.
+// export starts in a few milliseconds, and refuses a wrong command line or a window without
+// a display before Qt is loaded; anything else (the window, `zelto print`, Qt's options) is
+// handed to the windowed program, `zelto-window`, which replaces this process.
 // That program is looked for beside this one (the build tree), then in the private folder
 // lib/zelto of the installation, never through PATH.
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "cli/command_line.h"
 #include "cli/export_command.h"
+#include "cli/session.h"
 #include "people/data_folder.h"
 
 namespace {
@@ -53,9 +55,12 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return cli::run_export(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   }
-  if (argc >= 2 && std::strcmp(argv[1], "print") != 0) {
-    if (const auto statut = cli::read_command_line({argv + 1, argv + argc}, false, std::cout, std::cerr))
-      return *statut;
+  if (argc < 2 || std::strcmp(argv[1], "print") != 0) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto statut = cli::read_command_line(args, std::cout, std::cerr)) return *statut;
+    if (const auto statut = cli::refuse_without_display(args, std::getenv, std::cerr)) return *statut;
   }
+  // Made here, it is inherited: the windowed program finds it set.
+  cli::provide_runtime_folder();
   return run_window(argv);
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int statut = cli::run_export(args, out, err);
   if (statut == cli::kExitOk) {
     FUZZ_CHECK(err.str().empty());
-    if (out.str().starts_with("usage:")) return 0;
+    if (out.str().starts_with("Usage :")) return 0;
     const auto doc = nlohmann::ordered_json::parse(out.str(), nullptr, false);
     FUZZ_CHECK(!doc.is_discarded());
     fuzz::check_person_export(doc, false);

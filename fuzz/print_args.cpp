@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool ecrit = std::filesystem::exists(h.pdf);
   if (statut == cli::kExitOk) {
     FUZZ_CHECK(err.str().empty());
-    if (out.str().starts_with("usage:")) return 0;
+    if (out.str().starts_with("Usage :")) return 0;
     FUZZ_CHECK(ecrit);
     std::ifstream f(h.pdf, std::ios::binary);
     char debut[5] = {};

@@ -760,9 +760,12 @@ bool FMdi::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void FMdi::a_propos() {
-  // The release's own number, so that the box and `zelto --version` never disagree.
-  ui::messages().show(this, "Zelto Version Pro",
-                      QStringLiteral("Zelto Version Pro ") + cli::program_version(), ui::Icon::Information);
+  // The release's own number, so that the box and `zelto --version` never disagree, then
+  // where its users write to.
+  ui::messages().show(
+      this, "Zelto Version Pro",
+      QStringLiteral("Zelto Version Pro ") + cli::program_version() + QStringLiteral("\n" ZELTO_CONTACT),
+      ui::Icon::Information);
 }
 
 }  // namespace shell

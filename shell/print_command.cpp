@@ -22,16 +22,26 @@ namespace shell {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zelto print (--pdf FICHIER | --printer NOM)\n"
-    "                   --first-name TEXT --surname TEXT --day TEXT --month TEXT --year TEXT\n"
-    "                   [--today YYYY-MM-DD] [--shown-year N] [--first-year N]\n"
-    "                   [--view caractere,plan,trace,annee]\n"
-    "       zelto print (--pdf FICHIER | --printer NOM) --people [FICHIER|-] [--today YYYY-MM-DD]\n"
-    "                   [--shown-year N] [--first-year N] [--view caractere,plan,trace,annee]\n"
-    "       zelto print (--pdf FICHIER | --printer NOM) --compare --people [FICHIER|-]\n"
-    "                   [--today YYYY-MM-DD]\n"
-    "Avec --compare, les deux à six personnes du fichier sont imprimées côte à côte, comme par\n"
-    "« Imprimer… » dans la fenêtre « Comparaison ».\n";
+    "Usage : zelto print (--pdf FICHIER | --printer NOM)\n"
+    "                    --first-name TEXTE --surname TEXTE --day TEXTE --month TEXTE --year TEXTE\n"
+    "                    [--today AAAA-MM-JJ] [--shown-year N] [--first-year N]\n"
+    "                    [--view caractere,plan,trace,annee]\n"
+    "        zelto print (--pdf FICHIER | --printer NOM) --people [FICHIER|-] [OPTION...]\n"
+    "        zelto print (--pdf FICHIER | --printer NOM) --compare --people [FICHIER|-]\n"
+    "                    [--today AAAA-MM-JJ]\n"
+    "\n"
+    "Imprime les fenêtres d'analyse en un seul travail, comme Fichier → Imprimer, sans rien\n"
+    "afficher ni avoir besoin d'un écran. La personne et les options --today, --shown-year,\n"
+    "--first-year et --people sont celles de zelto export (zelto export --help).\n"
+    "  --pdf FICHIER         écrit le travail dans ce fichier PDF\n"
+    "  --printer NOM         l'envoie à cette file d'impression installée (lpstat -p)\n"
+    "  --view VUE,VUE...     les fenêtres à imprimer (par défaut : toutes)\n"
+    "  --compare             avec --people : les deux à six personnes du fichier imprimées côte\n"
+    "                        à côte, comme par « Imprimer… » dans la fenêtre « Comparaison »\n"
+    "  -h, --help            affiche cette aide\n"
+    "\n"
+    "Statuts : 0 imprimé ; 1 l'impression a échoué ; 2 un contrôle a échoué ; 64 ligne de\n"
+    "commande fausse ; 66 fichier de --people illisible.\n";
 constexpr const char* kIndice = "Essayez « zelto print --help ».\n";
 
 // Nobody is there to click a message box: messages go to the error stream.

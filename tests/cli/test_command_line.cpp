@@ -29,9 +29,9 @@ TEST(LigneDeCommande, AideVersionEtErreurs) {
   test_support::Environment hors_ecran = env;
   hors_ecran.set("QT_QPA_PLATFORM", "offscreen");
 
-  const std::string aide = "usage: zelto [OPTION DE QT...]\n";
-  const std::string aide_export = "usage: zelto export --first-name TEXT";
-  const std::string aide_print = "usage: zelto print (--pdf FICHIER | --printer NOM)\n";
+  const std::string aide = "Usage : zelto [OPTION_DE_QT...]\n";
+  const std::string aide_export = "Usage : zelto export --first-name TEXTE";
+  const std::string aide_print = "Usage : zelto print (--pdf FICHIER | --printer NOM)\n";
   const std::string indice = "Essayez « zelto --help ».\n";
   struct Cas {
     std::vector<std::string> args;
@@ -51,8 +51,15 @@ TEST(LigneDeCommande, AideVersionEtErreurs) {
       {{"print", "--help"}, 0, aide_print, ""},
       {{"print", "--pdf", "x.pdf", "-h"}, 0, aide_print, ""},
       {{"exprot"}, 64, "", "zelto : commande inconnue : exprot\n" + indice},
+      // Read whole before Qt starts: the same answer with a display and without one.
       {{"--bavard"}, 64, "", "zelto : option inconnue : --bavard\n" + indice, true},
+      {{"--bavard"}, 64, "", "zelto : option inconnue : --bavard\n" + indice},
+      {{"-style", "fusion", "--bavard"}, 64, "", "zelto : option inconnue : --bavard\n" + indice},
+      {{"-reverse", "exprot"}, 64, "", "zelto : commande inconnue : exprot\n" + indice},
+      {{"-platform"}, 64, "", "zelto : l'option -platform attend une valeur\n" + indice},
       {{"-style", "fusion", "--version"}, 0, "zelto " ZELTO_VERSION "\n", "", true},
+      {{"-style", "fusion", "--version"}, 0, "zelto " ZELTO_VERSION "\n", ""},
+      {{"--style=fusion", "-geometry", "300x200", "--help"}, 0, aide, ""},
       {{"export", "--bavard", "oui"},
        64,
        "",
@@ -91,3 +98,106 @@ TEST(LigneDeCommande, AideDuProgrammeNommeSesCommandes) {
 }
 
 }  // namespace
+
+// The window without a display: one French line that says why and names the commands that
+// need none, and the status the manual gives, whether no display is named at all or the one
+// named cannot be opened (then Qt itself finds out, and would abort); never Qt's English.
+TEST(LigneDeCommande, FenetreSansEcranLeDitEnFrancais) {
+  const people_test::DossierTemporaire runtime;
+  test_support::Environment ecran_absent = sans_ecran(runtime.chemin());
+  ecran_absent.set("DISPLAY", ":65000");
+  struct Cas {
+    const char* quoi;
+    const char* programme;
+    test_support::Environment env;
+    std::vector<std::string> args;
+  };
+  const Cas cas[] = {
+      {"aucun écran", ZELTO_PROGRAMME, sans_ecran(runtime.chemin()), {}},
+      {"aucun écran, option de Qt", ZELTO_PROGRAMME, sans_ecran(runtime.chemin()), {"-style", "fusion"}},
+      {"aucun écran, programme fenêtré seul", ZELTO_FENETRE, sans_ecran(runtime.chemin()), {}},
+      {"écran injoignable", ZELTO_PROGRAMME, ecran_absent, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const auto r = run_process(c.programme, c.args, c.env, 20000);
+    EXPECT_EQ(r.status, 69) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(
+        commence_par(r.err, "zelto : la fenêtre de Zelto Version Pro a besoin d'une session graphique"))
+        << r.err;
+    for (const char* mot : {"« zelto export »", "« zelto print »"})
+      EXPECT_NE(r.err.find(mot), std::string::npos) << mot << "\n" << r.err;
+    for (const char* anglais : {"plugin", "qt.qpa", "Reinstalling", "XDG_RUNTIME_DIR"})
+      EXPECT_EQ(r.err.find(anglais), std::string::npos) << anglais << "\n" << r.err;
+  }
+}
+
+// Without XDG_RUNTIME_DIR Qt would warn in English on every start; the program gives it
+// the private folder Qt would have chosen, made for this user alone, so that standard error
+// carries only the program's own lines. A folder that others could enter is not taken: Qt's
+// own warning about it stays visible.
+TEST(LigneDeCommande, ImpressionSansDossierDExecutionNEcritQueSesLignes) {
+  const people_test::DossierTemporaire tmp;
+  test_support::Environment env = sans_ecran(tmp.chemin());
+  env.unset("XDG_RUNTIME_DIR");
+  env.set("TMPDIR", tmp.chemin());
+  const std::vector<std::string> marie = {"--first-name", "Marie",      "--surname", "Dupont",   "--day",
+                                          "12",           "--month",    "7",         "--year",   "1975",
+                                          "--today",      "2010-06-01", "--view",    "caractere"};
+  auto print = [&](std::vector<std::string> sortie) {
+    sortie.insert(sortie.begin(), "print");
+    sortie.insert(sortie.end(), marie.begin(), marie.end());
+    return run_process(ZELTO_PROGRAMME, sortie, env);
+  };
+
+  const auto pdf = print({"--pdf", (tmp / "marie.pdf").string()});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.err, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(tmp / "marie.pdf"));
+  // Qt's own folder name, this user's alone.
+  std::filesystem::path dossier;
+  for (const auto& e : std::filesystem::directory_iterator(tmp.chemin()))
+    if (e.path().filename().string().starts_with("runtime-")) dossier = e.path();
+  ASSERT_FALSE(dossier.empty());
+  EXPECT_EQ(std::filesystem::status(dossier).permissions(), std::filesystem::perms::owner_all);
+
+  const auto refus = print({"--printer", "Zelto_file_absente"});
+  EXPECT_EQ(refus.status, 1);
+  EXPECT_EQ(refus.err, "L'imprimante « Zelto_file_absente » n'est pas installée.\n");
+
+  std::filesystem::permissions(dossier, std::filesystem::perms::owner_all |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec);
+  const auto ouvert = print({"--pdf", (tmp / "marie2.pdf").string()});
+  EXPECT_EQ(ouvert.status, 0) << ouvert.err;
+  EXPECT_NE(ouvert.err.find(dossier.string()), std::string::npos) << ouvert.err;
+}
+
+// What each command's help must hold for a user without the manual: one language, the
+// manual's (French placeholders, no English usage words); the export's help explains every
+// option the export reads, the shape of its JSON and its statuses.
+TEST(LigneDeCommande, AidesEnFrancaisEtAideDeLExportSuffisante) {
+  const people_test::DossierTemporaire runtime;
+  const test_support::Environment env = sans_ecran(runtime.chemin());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"export", "--help"}, {"print", "--help"}}) {
+    const auto aide = run_process(ZELTO_PROGRAMME, args, env);
+    ASSERT_EQ(aide.status, 0) << args[0];
+    for (const char* anglais : {"usage:", "TEXT ", "TEXT]", "YYYY", "FILE", "NAME", "OPTION OF"})
+      EXPECT_EQ(aide.out.find(anglais), std::string::npos) << args[0] << " : " << anglais;
+  }
+
+  const std::string aide = run_process(ZELTO_PROGRAMME, {"export", "--help"}, env).out;
+  // Each option starts a line of its own, with what it does after it.
+  for (const char* option : {"--first-name TEXTE", "--surname TEXTE", "--day TEXTE", "--month TEXTE",
+                             "--year TEXTE", "--people [FICHIER|-]", "--view VUE", "--today AAAA-MM-JJ",
+                             "--shown-year N", "--first-year N", "-h, --help"}) {
+    const std::size_t debut = aide.find(std::string("\n  ") + option + "  ");
+    EXPECT_NE(debut, std::string::npos) << option;
+  }
+  for (const char* mot :
+       {"\"person\"", "\"today\"", "\"labels\"", "\"text\"", "\"line\"", "\"error\"", "0 le JSON est écrit",
+        "1 la sortie", "2 un contrôle", "64 ligne de commande", "66 fichier de --people"})
+    EXPECT_NE(aide.find(mot), std::string::npos) << mot;
+}

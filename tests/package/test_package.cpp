@@ -79,6 +79,48 @@ TEST_F(Paquet, ContientLeProgrammeEtSonIntegrationAuBureau) {
   EXPECT_EQ(run_process(extrait("usr/bin/zelto"), {"--version"}).out, "zelto " + champ("Version") + "\n");
 }
 
+// The maintainer is the project's contact, the one "A propos..." shows, not a placeholder.
+TEST_F(Paquet, MainteneurEstLeContactDuProjet) {
+  EXPECT_EQ(champ("Maintainer"), "Zelto Version Pro <" ZELTO_CONTACT ">");
+  EXPECT_EQ(std::string(ZELTO_CONTACT).find("example."), std::string::npos);
+}
+
+// Both programs and the printers module, as installed, are hardened as Debian's own are
+// (what lintian's hardening tags look for): position-independent, the relocation table
+// read-only and bound at start-up, stack canaries and the checked (_chk) versions of the
+// buffer functions.
+TEST_F(Paquet, ProgrammesDurcisCommeCeuxDeDebian) {
+  struct Cas {
+    const char* chemin;
+    bool programme;
+  };
+  for (const Cas& c : {Cas{"usr/bin/zelto", true}, Cas{"usr/lib/zelto/zelto-window", true},
+                       Cas{"usr/lib/zelto/modules/zelto-printers.so", false}}) {
+    SCOPED_TRACE(c.chemin);
+    const QString fichier = extrait(c.chemin);
+    const ProcessRun entete = run_process("readelf", {"-h", "-W", fichier});
+    ASSERT_EQ(entete.status, 0) << entete.err;
+    EXPECT_TRUE(QString::fromStdString(entete.out).contains(QRegularExpression("Type:\\s+DYN ")));
+    const ProcessRun segments = run_process("readelf", {"-l", "-W", fichier});
+    EXPECT_NE(segments.out.find("GNU_RELRO"), std::string::npos);
+    const ProcessRun dynamique = run_process("readelf", {"-d", "-W", fichier});
+    EXPECT_TRUE(QString::fromStdString(dynamique.out).contains(QRegularExpression("\\(FLAGS\\)\\s+BIND_NOW")))
+        << dynamique.out;
+    if (c.programme) {
+      EXPECT_TRUE(QString::fromStdString(dynamique.out).contains(QRegularExpression("\\(FLAGS_1\\).* PIE")))
+          << dynamique.out;
+    }
+    const ProcessRun symboles = run_process("readelf", {"--dyn-syms", "-W", fichier});
+    const QString noms = QString::fromStdString(symboles.out);
+    EXPECT_TRUE(noms.contains(QRegularExpression("\\b__stack_chk_fail\\b")));
+    // The module calls no buffer function that has a checked version (strlen has none).
+    if (c.programme) {
+      EXPECT_TRUE(noms.contains(QRegularExpression("\\b__(?!stack_)[a-z_]+_chk\\b")))
+          << "no checked function";
+    }
+  }
+}
+
 TEST_F(Paquet, DependDeCeQueLeProgrammeChargeALExecution) {
   // Depends is "name (>= version), name, ...": the names alone.
   std::set<std::string> noms;
@@ -161,6 +203,11 @@ TEST_F(Paquet, PageDeManuelSansAvertissementEtAvecChaqueOption) {
   for (const char* mot : {"ZELTO EXPORT", "ZELTO PRINT", "Statuts de sortie", "Rovazaru.txt", "Windows-1252",
                           "CR LF", "XDG_DATA_HOME", "Sirvanel", "caractere", "annee"})
     EXPECT_NE(man.out.find(mot), std::string::npos) << mot;
+  // No word is cut at a line's end: groff's hyphenation rules are English ones
+  // ("enreg-istrement").
+  const QRegularExpression coupe("\\w\\x{2010}\\n");
+  EXPECT_FALSE(QString::fromStdString(man.out).contains(coupe))
+      << coupe.match(QString::fromStdString(man.out)).captured().toStdString();
   // Every option that a command's usage names is described in the page, not only listed in
   // its synopsis.
   const std::size_t description = man.out.find("\nDESCRIPTION\n");

@@ -133,7 +133,7 @@ TEST(DossierUtilisateur, XdgDataHomeSinonLocalShareDuDossierPersonnel) {
   EXPECT_FALSE(fs::exists(tmp / "xdg"));  // asking does not create it
 
   // A relative XDG_DATA_HOME is ignored, as the base-directory rules ask.
-  for (const std::optional<std::string> xdg :
+  for (const std::optional<std::string>& xdg :
        {std::optional<std::string>(), std::optional<std::string>("rel/share")}) {
     env.fixer("XDG_DATA_HOME", xdg);
     EXPECT_EQ(user_data_folder(), tmp / ".local/share");

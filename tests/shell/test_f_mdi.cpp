@@ -550,8 +550,9 @@ TEST_F(FenetrePrincipale, APropos) {
   choisir("m_apropos");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Zelto Version Pro");
-  // The project's release number, as the package and `zelto --version` give it.
-  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro " ZELTO_VERSION);
+  // The project's release number, as the package and `zelto --version` give it, then the
+  // project's contact, the same the package names its maintainer by.
+  EXPECT_EQ(messages.shown[0].text, "Zelto Version Pro " ZELTO_VERSION "\n" ZELTO_CONTACT);
   EXPECT_EQ(messages.shown[0].icon, ui::Icon::Information);
 }
 
