@@ -173,7 +173,7 @@ TEST_F(PrintCommand, TheUsageNamesEveryOptionItReads) {
   ASSERT_EQ(aide.statut, 0);
   const std::set<std::string> lues = {"--pdf",   "--printer", "--first-name", "--surname",    "--day",
                                       "--month", "--year",    "--today",      "--shown-year", "--first-year",
-                                      "--view",  "--people",  "--compare"};
+                                      "--view",  "--people",  "--compare",    "--help"};
   std::set<std::string> nommees;
   const QRegularExpression option("--[a-z][a-z-]*");
   for (auto it = option.globalMatch(QString::fromStdString(aide.out)); it.hasNext();)
