@@ -4,6 +4,7 @@
 // standard error and a JSON document holding every label of each window asked for; on
 // failure nothing on standard output and one clear French line on standard error (a usage
 // error adds the line that points to --help).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -18,6 +19,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 12000) return 0;
   const std::vector<std::string> args = fuzz::arguments(data, size);
+  // A file of people (and the comparison of its people) is the people_batch target's: here
+  // it would read whatever saved people the machine has, and its output is not one person's.
+  if (std::find(args.begin(), args.end(), "--people") != args.end()) return 0;
 
   std::ostringstream out;
   std::ostringstream err;

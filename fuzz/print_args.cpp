@@ -11,6 +11,7 @@
 // that points to --help).
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 12000) return 0;
   Harness& h = harness();
   std::vector<std::string> args = fuzz::arguments(data, size);
+  // A file of people is read as the export reads it (the people_batch target); here it would
+  // print whatever saved people the machine has.
+  if (std::find(args.begin(), args.end(), "--people") != args.end()) return 0;
   const std::string dossier = h.folder.path().toStdString();
   for (std::size_t i = 0; i + 1 < args.size(); ++i) {
     std::string& valeur = args[i + 1];
