@@ -23,7 +23,6 @@
 #include "cli/person_options.h"
 #include "shell/ouvrir.h"
 #include "shell/people_host.h"
-#include "ui/busy.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -463,27 +462,19 @@ void FComparaison::imprimer() {
   disposition->addLayout(boutons);
   connect(annuler, &QPushButton::clicked, dialogue, &QDialog::reject);
   connect(ok, &QPushButton::clicked, dialogue, [this, dialogue, liste, courante] {
-    const QString choix = liste->currentText();
-    if (choix == ui::kFichierPdf) {
-      const zelto::PersonRecord& p = comparaison_.person(0).personne.record;
-      const std::optional<QString> chemin = ui::pdf_file_chooser().ask(
-          dialogue, ui::proposed_pdf_file(QStringLiteral("Comparaison"), QString::fromStdU32String(p.nom)));
-      if (!chemin) return;  // no file: back to the dialog, nothing printed
-      ui::set_pdf_file(*chemin);
-    }
-    ui::select_printer(choix);
-    ui::PrintFailure echec;
-    {
-      ui::BusyCursor occupe;
-      echec = imprimer_comparaison(comparaison_, differences_seulement_);
+    const zelto::PersonRecord& p = comparaison_.person(0).personne.record;
+    const QString fichier =
+        ui::proposed_pdf_file(QStringLiteral("Comparaison"), QString::fromStdU32String(p.nom));
+    const auto imprimer = [this] {
+      ui::PrintFailure echec = imprimer_comparaison(comparaison_, differences_seulement_);
       if (echec)
         ui::abandon_document();
       else
         echec = ui::finish_document();
-    }
-    if (!courante.isEmpty()) ui::select_printer(courante);
-    if (echec) ui::messages().show(this, QStringLiteral("Erreur"), echec->message, ui::Icon::Exclamation);
-    dialogue->accept();
+      return echec;
+    };
+    // No file given: back to the dialog, nothing printed.
+    if (ui::print_on_choice(dialogue, liste->currentText(), courante, fichier, imprimer)) dialogue->accept();
   });
   dialogue->show();
   dialogue->raise();

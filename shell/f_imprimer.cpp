@@ -6,9 +6,7 @@
 #include <array>
 
 #include "core/captions.h"
-#include "ui/busy.h"
 #include "ui/controls.h"
-#include "ui/messages.h"
 #include "ui/printing.h"
 #include "ui/twips.h"
 
@@ -150,23 +148,15 @@ void FImprimer::ok() {
   PagesToPrint pages;
   for (const views::ViewRow& v : views::kViews)
     pages[v.vue] = cases_[static_cast<std::size_t>(v.vue)]->isChecked();
-  const QString choix = liste_->currentText();
-  if (choix == ui::kFichierPdf && !pages.none()) {
+  std::optional<QString> fichier;  // nothing ticked: no file is asked for
+  if (!pages.none()) {
     const auto [prenom, nom] = hote_.names();
-    const std::optional<QString> chemin =
-        ui::pdf_file_chooser().ask(this, ui::proposed_pdf_file(prenom, nom));
-    if (!chemin) return;  // no file: back to the dialog, nothing printed
-    ui::set_pdf_file(*chemin);
+    fichier = ui::proposed_pdf_file(prenom, nom);
   }
-  // A name typed by hand that no printer has leaves the current printer as it was.
-  ui::select_printer(choix);
-  ui::PrintFailure echec;
-  {
-    ui::BusyCursor occupe;
-    echec = print_pages(hote_, pages);
-  }
-  if (!depart_.isEmpty()) ui::select_printer(depart_);
-  if (echec) ui::messages().show(this, QStringLiteral("Erreur"), echec->message, ui::Icon::Exclamation);
+  // No file given: back to the dialog, nothing printed.
+  if (!ui::print_on_choice(this, liste_->currentText(), depart_, fichier,
+                           [&] { return print_pages(hote_, pages); }))
+    return;
   accept();
 }
 

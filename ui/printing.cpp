@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "core/error_cause.h"
+#include "ui/busy.h"
 #include "ui/french.h"
 #include "ui/messages.h"
 
@@ -470,5 +471,24 @@ void abandon_document() {
 bool document_running() { return etat().document != nullptr; }
 
 void set_document_title(const QString& titre) { etat().title = titre; }
+
+bool print_on_choice(QWidget* dialog, const QString& choice, const QString& previous,
+                     const std::optional<QString>& pdf_name, const std::function<PrintFailure()>& job) {
+  if (choice == kFichierPdf && pdf_name) {
+    const std::optional<QString> chemin = pdf_file_chooser().ask(dialog, *pdf_name);
+    if (!chemin) return false;
+    set_pdf_file(*chemin);
+  }
+  // A name typed by hand that no printer has leaves the current printer as it was.
+  select_printer(choice);
+  PrintFailure echec;
+  {
+    BusyCursor occupe;
+    echec = job();
+  }
+  if (!previous.isEmpty()) select_printer(previous);
+  if (echec) messages().show(dialog, QStringLiteral("Erreur"), echec->message, Icon::Exclamation);
+  return true;
+}
 
 }  // namespace ui

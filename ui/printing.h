@@ -18,6 +18,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -161,6 +162,13 @@ PrintJob& document();
 // Ends the running document (nothing when none runs).
 PrintFailure finish_document();
 void abandon_document();
+// "OK" of a print dialog: the printer `choice` made current for `job`, which prints one
+// whole document; for "Fichier PDF" the file is asked first, `pdf_name` proposed (no file
+// asked when there is none). Afterwards `previous` is the current printer again (when not
+// empty) and a failure is shown to the user. False when the user gave no file: nothing was
+// printed and the dialog stays open.
+bool print_on_choice(QWidget* dialog, const QString& choice, const QString& previous,
+                     const std::optional<QString>& pdf_name, const std::function<PrintFailure()>& job);
 // Whether a document runs, and how many pages it has.
 bool document_running();
 // The title the next document gets in the printer's queue and the PDF's properties.
