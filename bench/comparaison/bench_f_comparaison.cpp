@@ -10,7 +10,6 @@
 #include "shell/f_comparaison.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 
 namespace {
 
@@ -84,13 +83,3 @@ void BM_FenetreDifferencesSeulement(benchmark::State& state) {
 BENCHMARK(BM_FenetreDifferencesSeulement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::install_fonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,13 +2,11 @@
 // undressed; the life trace's report set in pages; the whole document written.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include "ui/clock.h"
-#include "ui/fonts.h"
 #include "ui/person_boxes.h"
 #include "ui/printing.h"
 #include "ui/recording_messages.h"
@@ -96,13 +94,3 @@ BENCHMARK(BM_TraceDeVie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuatreFenetresUnDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::install_fonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

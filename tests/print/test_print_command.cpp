@@ -13,6 +13,7 @@
 
 #include "cli/export_command.h"
 #include "cli/person_options.h"
+#include "commande_print.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "shell/print_command.h"
@@ -23,22 +24,14 @@ namespace {
 
 using test_impression::lire_pdf;
 
-struct Sortie {
-  int statut;
-  std::string out;
-  std::string err;
-};
+using test_impression::Sortie;
 
 class PrintCommand : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
   void TearDown() override { ui::abandon_document(); }
 
-  Sortie lancer(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int statut = shell::run_print(args, out, err);
-    return {statut, out.str(), err.str()};
-  }
+  Sortie lancer(const std::vector<std::string>& args) { return test_impression::lancer_print(args); }
   // Marie Dupont, born 12 July 1975, on 13 December 2026, plus `autres`.
   std::vector<std::string> marie(std::vector<std::string> autres) const {
     std::vector<std::string> a = {"--first-name", "Marie", "--surname", "Dupont", "--day",   "12",

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cli/exit_status.h"
+#include "commande_print.h"
 #include "imprimantes_factices.h"
 #include "pdf_lu.h"
 #include "shell/f_comparaison.h"
@@ -28,11 +29,7 @@ namespace {
 
 using test_impression::lire_pdf;
 
-struct Sortie {
-  int statut;
-  std::string out;
-  std::string err;
-};
+using test_impression::Sortie;
 
 constexpr const char* kDupont = "\"Dupont\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
 constexpr const char* kMartin = "\"Martin\",\"Marie\",\"12\",\"7\",\"1975\"\r\n";
@@ -52,11 +49,7 @@ class PrintCompare : public ::testing::Test {
     return chemin.toStdString();
   }
   std::string chemin(const char* nom) const { return dossier.filePath(nom).toStdString(); }
-  Sortie lancer(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int statut = shell::run_print(args, out, err);
-    return {statut, out.str(), err.str()};
-  }
+  Sortie lancer(const std::vector<std::string>& args) { return test_impression::lancer_print(args); }
 
   test_impression::FakePrinters imprimantes{{"Bureau", "Atelier"}, "Bureau"};
   QTemporaryDir dossier;
